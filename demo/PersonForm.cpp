@@ -1,0 +1,31 @@
+#include "PersonForm.h"
+
+namespace demo {
+
+PersonControls BuildPersonForm(TForm *form, const QString &name, const QString &saveCaption)
+{
+    PersonControls c;
+    c.panel = new TPanel(form);
+    c.label = new TLabel(c.panel);
+    c.edit = new TEdit(c.panel);
+    c.save = new TButton(c.panel);
+
+    ui::SetBounds(c.panel, 80, 72, 513, 257);
+    ui::SetAnchors(c.panel, NoAnchors);
+    c.panel->BevelOuter(bvNone);
+    ui::SetTabOrder(c.panel, 0);
+
+    ui::SetBounds(c.label, 40, 24, 28, 13);
+    c.label->Caption(QStringLiteral("Nome"));
+
+    ui::SetBounds(c.edit, 112, 16, 121, 21);
+    c.edit->Text(name);
+    ui::SetTabOrder(c.edit, 0);
+
+    ui::SetBounds(c.save, 416, 216, 75, 25);
+    c.save->Caption(saveCaption);
+    ui::SetTabOrder(c.save, 1);
+    return c;
+}
+
+} // namespace demo

@@ -1,0 +1,20 @@
+// The layout the individual-person and legal-entity pages share.
+#pragma once
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+
+namespace demo {
+
+struct PersonControls {
+    TPanel *panel;
+    TLabel *label;
+    TEdit *edit;
+    TButton *save;
+};
+
+// Creates the panel with its name label, edit box and save button (which has
+// no handler) on form, in declaration order.
+PersonControls BuildPersonForm(TForm *form, const QString &name, const QString &saveCaption);
+
+} // namespace demo

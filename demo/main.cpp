@@ -1,0 +1,21 @@
+// Program entry: the launcher is the main form; closing it ends the program.
+#include "uPrinc.h"
+
+#include "ui/Application.h"
+
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("FormTestaWizard"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Form Testa Wizard"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QIcon icon(QStringLiteral(":/demo/icon.svg"));
+    icon.addFile(QStringLiteral(":/demo/icon-32.png"), QSize(32, 32));
+    QApplication::setWindowIcon(icon);
+
+    app.Initialize();
+    frmPrincipal = app.CreateForm<TfrmPrincipal>();
+    return app.Run();
+}

@@ -1,0 +1,17 @@
+// The home page: the user chooses the kind of person.
+#pragma once
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+
+#include <QPointer>
+
+class TfrmHome : public TForm {
+    Q_OBJECT
+public:
+    TfrmHome();
+    TLabel *lbl1;
+    TRadioGroup *rg1;
+};
+
+extern QPointer<TfrmHome> frmHome;

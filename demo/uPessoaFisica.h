@@ -1,0 +1,19 @@
+// The individual-person page.
+#pragma once
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+
+#include <QPointer>
+
+class TfrmPF : public TForm {
+    Q_OBJECT
+public:
+    TfrmPF();
+    TPanel *pnlPF;
+    TLabel *lblNomePF;
+    TEdit *edtNomePF;
+    TButton *btnSavePF;
+};
+
+extern QPointer<TfrmPF> frmPF;

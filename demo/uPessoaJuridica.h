@@ -1,0 +1,20 @@
+// The legal-entity page (its panel, label and edit carry the same names as
+// the individual-person page's).
+#pragma once
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+
+#include <QPointer>
+
+class TfrmPJ : public TForm {
+    Q_OBJECT
+public:
+    TfrmPJ();
+    TPanel *pnlPF;
+    TLabel *lblNomePF;
+    TEdit *edtNomePF;
+    TButton *btnSavePJ;
+};
+
+extern QPointer<TfrmPJ> frmPJ;

@@ -1,0 +1,24 @@
+// The launcher window and the registration flow that drives the wizard.
+#pragma once
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+
+#include <QPointer>
+
+class TfrmPrincipal : public TForm {
+    Q_OBJECT
+public:
+    TfrmPrincipal();
+    TButton *btnCriaWizard;
+
+    void btnCriaWizardClick(TObject *Sender);
+
+    // Navigation of the newest wizard, assigned to its buttons.
+    void WizardAvancar(TObject *Sender);
+    void WizardVoltar(TObject *Sender);
+    void WizardCancelar(TObject *Sender);
+    void WizardFinalizar(TObject *Sender);
+};
+
+extern QPointer<TfrmPrincipal> frmPrincipal;

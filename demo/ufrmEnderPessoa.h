@@ -1,0 +1,22 @@
+// The address page, with the progress-bar test.
+#pragma once
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+
+#include <QPointer>
+
+class TfrmEnder : public TForm {
+    Q_OBJECT
+public:
+    TfrmEnder();
+    TPanel *pnlEnderPessoa;
+    TRadioGroup *rgTipoPessoa;
+    TButton *btnTestaPBar;
+
+    // Runs the progress bar of the wizard this page is docked in from 0 to
+    // 1,000,000 and back to 0.
+    void btnTestaPBarClick(TObject *Sender);
+};
+
+extern QPointer<TfrmEnder> frmEnder;

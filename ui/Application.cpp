@@ -1,0 +1,52 @@
+#include "Application.h"
+
+#include <QMessageBox>
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication(int &argc, char **argv)
+    : FApp(std::make_unique<QApplication>(argc, argv))
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    TForm::FreeAll();
+    ui::SetExceptionSink({});
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    ui::InstallFontSubstitutes();
+    // Closing the main form ends the program, whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::SetExceptionSink([](const QString &message) {
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                              message);
+    });
+}
+
+void TApplication::SetMainForm(TForm *form)
+{
+    FMainForm = form;
+}
+
+int TApplication::Run()
+{
+    if (FMainForm)
+        FMainForm->Show();
+    int code = 0;
+    if (!FTerminated)
+        code = QApplication::exec();
+    TForm::FreeAll();
+    return code;
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    QApplication::quit();
+}

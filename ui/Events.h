@@ -1,0 +1,50 @@
+// Event types, the guarded dispatch every handler runs through, and the
+// exception type the layer raises.
+//
+// Sections: aliases - exceptions - dispatch - exception sink
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+using TObject = QObject;          // the sender of an event
+using TWinControl = QWidget;      // a control that can host others
+using TControl = QWidget;
+
+namespace ui {
+
+// A handler bound to an object; receives the sender.
+using TNotifyEvent = std::function<void(TObject *sender)>;
+
+// Raised by the layer for operations that cannot be carried out (a freed
+// control, an index out of range, ...).
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs body; any exception it throws is caught and handed to the exception
+// sink, so nothing unwinds through Qt's event loop. While body runs, sender
+// is recorded so that Free() can tell when a form is freed from inside one
+// of its own handlers.
+void Dispatch(TObject *sender, const std::function<void()> &body) noexcept;
+
+// Runs handler(sender) through Dispatch when handler is set.
+void Fire(const TNotifyEvent &handler, TObject *sender) noexcept;
+
+// True while a dispatched handler whose sender is w or lies inside w runs.
+bool HandlerRunningInside(const QWidget *w);
+
+// Where caught exceptions go. The program shows a message box; tests record.
+using ExceptionSink = std::function<void(const QString &message)>;
+ExceptionSink SetExceptionSink(ExceptionSink sink); // returns the previous one
+void ReportException(std::exception_ptr e) noexcept;
+QString DescribeException(std::exception_ptr e);
+
+} // namespace ui

@@ -1,0 +1,152 @@
+#include "Forms.h"
+
+#include "Application.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+namespace {
+QList<QPointer<TForm>> &registry()
+{
+    static QList<QPointer<TForm>> forms;
+    return forms;
+}
+} // namespace
+
+TForm::TForm()
+    : QWidget(nullptr)
+{
+    ui::Register(this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFont(ui::DesignFont(11));
+    Color(ui::BtnFace());
+    registry().removeAll(QPointer<TForm>());
+    registry() << QPointer<TForm>(this);
+}
+
+TForm::~TForm() = default;
+
+QList<TForm *> TForm::AllForms()
+{
+    QList<TForm *> out;
+    for (const QPointer<TForm> &f : registry())
+        if (f)
+            out << f.data();
+    return out;
+}
+
+void TForm::FreeAll()
+{
+    // Windows first: deleting one deletes the forms docked inside it.
+    const QList<QPointer<TForm>> forms = registry();
+    for (const QPointer<TForm> &f : forms)
+        if (f && f->isWindow())
+            delete f.data();
+    for (const QPointer<TForm> &f : forms)
+        if (f)
+            delete f.data();
+    registry().clear();
+}
+
+void TForm::ClientSize(int width, int height)
+{
+    resize(width, height);
+}
+
+void TForm::Position(TPosition position, int left, int top)
+{
+    FPosition = position;
+    FDesignedPos = QPoint(left, top);
+}
+
+void TForm::DoCreate()
+{
+    if (FCreated)
+        return;
+    FCreated = true;
+    ui::ApplyTabOrder(this);
+    ui::Fire(FOnCreate, this);
+}
+
+void TForm::Show()
+{
+    if (FFreeing)
+        throw ui::Error("Show: the form is being freed");
+    if (!isWindow()) {
+        // A docked form brings the sheet holding it to the front.
+        setVisible(true);
+        ui::ActivateHostSheet(this);
+        return;
+    }
+    if (!FPlaced) {
+        FPlaced = true;
+        if (FPosition == poDesigned)
+            move(FDesignedPos);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+TCloseAction TForm::RunCloseHandler()
+{
+    TCloseAction action = caHide;
+    if (FOnClose) {
+        const TCloseEvent handler = FOnClose;
+        handler(this, action);
+    }
+    return action;
+}
+
+void TForm::ApplyCloseAction(TCloseAction action)
+{
+    switch (action) {
+    case caNone:
+        return;
+    case caHide:
+        hide();
+        break;
+    case caMinimize:
+        showMinimized();
+        break;
+    case caFree:
+        hide();
+        FFreeing = true;
+        deleteLater(); // after the handler that asked for it has returned
+        break;
+    }
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+void TForm::Close()
+{
+    ApplyCloseAction(RunCloseHandler());
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    // The window's close box: the same handler and actions as Close(), but
+    // guarded, since this runs straight from Qt's event loop.
+    TCloseAction action = caNone;
+    ui::Dispatch(this, [&] { action = RunCloseHandler(); });
+    if (action == caNone) {
+        event->ignore();
+        return;
+    }
+    event->ignore(); // the action below decides what happens to the window
+    ApplyCloseAction(action);
+}
+
+void TForm::Free()
+{
+    if (FFreeing)
+        return;
+    if (ui::HandlerRunningInside(this)) {
+        FFreeing = true;
+        hide();
+        deleteLater();
+        return;
+    }
+    delete this;
+}

@@ -1,0 +1,29 @@
+#include "Util.h"
+
+#include "ui/PageControl.h"
+
+namespace {
+QString upperAscii(const QString &s)
+{
+    QString out = s;
+    for (QChar &c : out)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return out;
+}
+} // namespace
+
+void SelecionarPagina(TPageControl *aPages, const QString &aAlias)
+{
+    try {
+        if (!aPages)
+            throw ui::Error("SelecionarPagina: no page control");
+        const QString wanted = upperAscii(aAlias);
+        for (int i = 0; i < aPages->PageCount(); ++i)
+            if (upperAscii(aPages->Pages(i)->Caption()) == wanted)
+                aPages->ActivePageIndex(i);
+    } catch (...) {
+        // Selecting by caption is best effort: the caller shows the form
+        // afterwards, which brings its sheet to the front anyway.
+    }
+}
