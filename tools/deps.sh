@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Installs the Debian packages this project needs to build, test and run.
+#
+# Sourced by tools/run and tools/test (which then call wizard_install_deps),
+# or run directly: `bash tools/deps.sh`.
+#
+# Only packages that are not installed yet are requested, so a machine that
+# already has everything never touches the network. `apt-get update` runs once,
+# and only when something is missing.
+
+# The one list of packages. Keep it here and nowhere else.
+WIZARD_APT_PACKAGES=(
+  # toolchain
+  build-essential
+  cmake
+  ninja-build
+  # Qt 6 Widgets (Qt6Test's CMake config ships in qt6-base-dev; its runtime
+  # library is a separate package on Debian 12)
+  qt6-base-dev
+  qt6-base-dev-tools
+  libqt6test6
+  libgl-dev
+  # draws the scalable application icon
+  qt6-svg-plugins
+  # headless X server and tools used by the end-to-end tests
+  xvfb
+  xauth
+  xdotool
+  x11-utils
+  imagemagick
+  # fonts, so that text metrics are the same on every machine
+  fonts-liberation
+  fonts-dejavu-core
+)
+
+# Prints the packages from WIZARD_APT_PACKAGES that are not installed.
+wizard_missing_packages() {
+  local pkg status
+  for pkg in "${WIZARD_APT_PACKAGES[@]}"; do
+    # Status-Abbrev is e.g. "ii " (installed) or "un " / "rc " (not installed);
+    # the second letter is the current state.
+    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$pkg" 2>/dev/null || true)
+    if [[ ${status:1:1} != i ]]; then
+      printf '%s\n' "$pkg"
+    fi
+  done
+}
+
+wizard_install_deps() {
+  if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "deps: dpkg-query not found; this script expects Debian 12 (or a close relative)." >&2
+    return 1
+  fi
+
+  local missing=()
+  mapfile -t missing < <(wizard_missing_packages)
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+
+  local as_root=()
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "deps: missing packages: ${missing[*]}" >&2
+      echo "deps: not running as root and sudo is not available; install them as root:" >&2
+      echo "        apt-get update && apt-get install -y ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
+
+  echo "deps: installing missing packages: ${missing[*]}"
+  local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300 -o Dpkg::Use-Pty=0)
+  "${apt[@]}" update || return
+  "${apt[@]}" install -y "${missing[@]}" </dev/null || return
+
+  # Make sure it really worked (a package name could have been dropped from
+  # the archive, for instance).
+  mapfile -t missing < <(wizard_missing_packages)
+  if ((${#missing[@]} != 0)); then
+    echo "deps: still missing after apt-get install: ${missing[*]}" >&2
+    return 1
+  fi
+}
+
+# Run directly rather than sourced: install and report.
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+  set -euo pipefail
+  wizard_install_deps
+  echo "deps: all packages present."
+fi
