@@ -51,10 +51,18 @@ void TfrmPrincipal::btnCriaWizardClick(TObject *)
     frmWizard->iMostrar(0, kHome, QStringLiteral("Teste de inicialização"), aAvancar, frmHome,
                         {prInicial, prCancelable});
 
-    frmWizard->iCancelar([this](TObject *s) { WizardCancelar(s); });
-    frmWizard->iAvancar([this](TObject *s) { WizardAvancar(s); });
-    frmWizard->iVoltar([this](TObject *s) { WizardVoltar(s); });
-    frmWizard->iFinalizar([this](TObject *s) { WizardFinalizar(s); });
+    // The wizard may outlive the launcher (tests, exit): bind weakly.
+    const QPointer<TfrmPrincipal> self(this);
+    const auto bind = [self](void (TfrmPrincipal::*handler)(TObject *)) -> TEvento {
+        return [self, handler](TObject *s) {
+            if (self)
+                (self.data()->*handler)(s);
+        };
+    };
+    frmWizard->iCancelar(bind(&TfrmPrincipal::WizardCancelar));
+    frmWizard->iAvancar(bind(&TfrmPrincipal::WizardAvancar));
+    frmWizard->iVoltar(bind(&TfrmPrincipal::WizardVoltar));
+    frmWizard->iFinalizar(bind(&TfrmPrincipal::WizardFinalizar));
 }
 
 void TfrmPrincipal::WizardAvancar(TObject *)

@@ -134,7 +134,11 @@ void TForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    event->ignore(); // the action below decides what happens to the window
+    // Hiding and freeing close the window as Qt expects; minimizing keeps it.
+    if (action == caMinimize)
+        event->ignore();
+    else
+        event->accept();
     ApplyCloseAction(action);
 }
 
