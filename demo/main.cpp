@@ -9,7 +9,6 @@ int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("FormTestaWizard"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Form Testa Wizard"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QIcon icon(QStringLiteral(":/demo/icon.svg"));
     icon.addFile(QStringLiteral(":/demo/icon-32.png"), QSize(32, 32));

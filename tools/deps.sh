@@ -26,6 +26,7 @@ WIZARD_APT_PACKAGES=(
   xvfb
   xauth
   xdotool
+  libx11-dev
   x11-utils
   imagemagick
   # fonts, so that text metrics are the same on every machine

@@ -23,9 +23,11 @@ void TApplication::Initialize()
     ui::InstallFontSubstitutes();
     // Closing the main form ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::SetExceptionSink([](const QString &message) {
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                              message);
+    // Titled after the main form: a display name would be appended by Qt to
+    // every window title.
+    ui::SetExceptionSink([this](const QString &message) {
+        const QString title = FMainForm ? FMainForm->Caption() : QApplication::applicationName();
+        QMessageBox::critical(QApplication::activeWindow(), title, message);
     });
 }
 
