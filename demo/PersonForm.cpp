@@ -17,6 +17,7 @@ PersonControls BuildPersonForm(TForm *form, const QString &name, const QString &
 
     ui::SetBounds(c.label, 40, 24, 28, 13);
     c.label->Caption(QStringLiteral("Nome"));
+    c.label->setBuddy(c.edit); // screen readers name the edit box by its label
 
     ui::SetBounds(c.edit, 112, 16, 121, 21);
     c.edit->Text(name);

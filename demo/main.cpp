@@ -10,6 +10,8 @@ int main(int argc, char **argv)
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("FormTestaWizard"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    // Ties the windows to the installed desktop entry (and its icon).
+    QApplication::setDesktopFileName(QStringLiteral("org.example.FormTestaWizard"));
     QIcon icon(QStringLiteral(":/demo/icon.svg"));
     icon.addFile(QStringLiteral(":/demo/icon-32.png"), QSize(32, 32));
     QApplication::setWindowIcon(icon);

@@ -29,6 +29,12 @@ WIZARD_APT_PACKAGES=(
   libx11-dev
   x11-utils
   imagemagick
+  # desktop entry and AppStream checks, and the screen-reader test over AT-SPI
+  desktop-file-utils
+  appstream
+  at-spi2-core
+  dbus-daemon
+  python3-pyatspi
   # fonts, so that text metrics are the same on every machine
   fonts-liberation
   fonts-dejavu-core

@@ -1,31 +1,71 @@
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "Forms.h"
 #include "PageControl.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QVariant>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
-constexpr const char *kSerial = "_ui_serial";
-constexpr const char *kAlign = "_ui_align";
-constexpr const char *kAnchors = "_ui_anchors";
-constexpr const char *kDesignRect = "_ui_designRect";
-constexpr const char *kDesignParent = "_ui_designParent";
-constexpr const char *kTabOrder = "_ui_tabOrder";
+// What the layer knows about a control, kept beside it. Dynamic properties
+// cost a search of the class's meta-object on every read and several
+// allocations per control, which made opening a wizard slower and larger
+// than Qt's own.
+struct Facts {
+    quint64 serial = 0; // 0: not registered
+    int tabOrder = -1;
+    TAlign align = alNone;
+    TAnchors anchors = DefaultAnchors;
+    bool hasDesignRect = false;
+    bool hasDesignParent = false;
+    QRect designRect;
+    QSize designParent;
+};
+
+// Never destroyed: controls may outlive static destruction.
+QHash<const QObject *, Facts> &factsTable()
+{
+    static auto *table = new QHash<const QObject *, Facts>;
+    return *table;
+}
+
+const Facts *factsOf(const QWidget *w)
+{
+    const auto &table = factsTable();
+    const auto it = table.constFind(w);
+    return it == table.cend() ? nullptr : &*it;
+}
+
+// The entry lives until the control is destroyed. The reference is valid
+// until the next entry is made.
+Facts &factsFor(QWidget *w)
+{
+    auto &table = factsTable();
+    auto it = table.find(w);
+    if (it == table.end()) {
+        it = table.insert(w, Facts{});
+        QObject::connect(w, &QObject::destroyed, [](QObject *o) { factsTable().remove(o); });
+    }
+    return *it;
+}
 
 quint64 serialOf(const QWidget *w)
 {
-    const QVariant v = w->property(kSerial);
-    return v.isValid() ? v.toULongLong() : std::numeric_limits<quint64>::max();
+    const Facts *f = factsOf(w);
+    return f && f->serial ? f->serial : std::numeric_limits<quint64>::max();
 }
 
 // Re-lays out a host whenever it resizes, and a control's new host whenever
@@ -93,8 +133,9 @@ int anchoredOffset(int designPos, int designSize, int designParent, int parent, 
 
 void Register(QWidget *w)
 {
+    InstallAccessibility();
     static quint64 next = 0;
-    w->setProperty(kSerial, ++next);
+    factsFor(w).serial = ++next;
     AlignEngine::instance()->watch(w);
     if (QWidget *p = w->parentWidget())
         AlignEngine::instance()->watch(p);
@@ -103,28 +144,34 @@ void Register(QWidget *w)
 void SetBounds(QWidget *w, int left, int top, int width, int height)
 {
     const QRect r(left, top, width, height);
-    w->setProperty(kDesignRect, r);
-    if (QWidget *p = w->parentWidget())
-        w->setProperty(kDesignParent, p->size());
+    Facts &f = factsFor(w);
+    f.designRect = r;
+    f.hasDesignRect = true;
+    if (QWidget *p = w->parentWidget()) {
+        f.designParent = p->size();
+        f.hasDesignParent = true;
+    }
     w->setGeometry(r);
 }
 
 void Resize(QWidget *w, QSize size)
 {
-    QVariant dr = w->property(kDesignRect);
-    if (dr.isValid())
-        w->setProperty(kDesignRect, QRect(dr.toRect().topLeft(), size));
+    Facts &f = factsFor(w);
+    if (f.hasDesignRect)
+        f.designRect = QRect(f.designRect.topLeft(), size);
     w->resize(size);
 }
 
 void SetDesignParentSize(QWidget *w, QSize size)
 {
-    w->setProperty(kDesignParent, size);
+    Facts &f = factsFor(w);
+    f.designParent = size;
+    f.hasDesignParent = true;
 }
 
 void SetAlign(QWidget *w, TAlign align)
 {
-    w->setProperty(kAlign, int(align));
+    factsFor(w).align = align;
     if (QWidget *p = w->parentWidget()) {
         AlignEngine::instance()->watch(p);
         Realign(p);
@@ -133,19 +180,19 @@ void SetAlign(QWidget *w, TAlign align)
 
 TAlign Align(const QWidget *w)
 {
-    const QVariant v = w->property(kAlign);
-    return v.isValid() ? TAlign(v.toInt()) : alNone;
+    const Facts *f = factsOf(w);
+    return f ? f->align : alNone;
 }
 
 void SetAnchors(QWidget *w, TAnchors anchors)
 {
-    w->setProperty(kAnchors, int(anchors));
+    factsFor(w).anchors = anchors;
 }
 
 TAnchors Anchors(const QWidget *w)
 {
-    const QVariant v = w->property(kAnchors);
-    return v.isValid() ? TAnchors(v.toInt()) : DefaultAnchors;
+    const Facts *f = factsOf(w);
+    return f ? f->anchors : DefaultAnchors;
 }
 
 void Realign(QWidget *host)
@@ -153,27 +200,32 @@ void Realign(QWidget *host)
     if (!host)
         return;
     const QList<QWidget *> children = Controls(host);
+    // Read once: a property lookup costs more than placing the control.
+    QVarLengthArray<TAlign, 16> aligns;
+    for (QWidget *c : children)
+        aligns.append(Align(c));
     QRect area = host->contentsRect();
     // Edges first, in the platform's order, then the client filler.
     for (TAlign pass : {alTop, alBottom, alLeft, alRight}) {
-        for (QWidget *c : children) {
-            if (Align(c) != pass || c->isHidden())
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            QWidget *c = children[i];
+            if (aligns[i] != pass || c->isHidden())
                 continue;
             switch (pass) {
             case alTop:
-                c->setGeometry(area.left(), area.top(), area.width(), c->height());
+                Place(c, QRect(area.left(), area.top(), area.width(), c->height()));
                 area.setTop(area.top() + c->height());
                 break;
             case alBottom:
-                c->setGeometry(area.left(), area.bottom() + 1 - c->height(), area.width(), c->height());
+                Place(c, QRect(area.left(), area.bottom() + 1 - c->height(), area.width(), c->height()));
                 area.setBottom(area.bottom() - c->height());
                 break;
             case alLeft:
-                c->setGeometry(area.left(), area.top(), c->width(), area.height());
+                Place(c, QRect(area.left(), area.top(), c->width(), area.height()));
                 area.setLeft(area.left() + c->width());
                 break;
             case alRight:
-                c->setGeometry(area.right() + 1 - c->width(), area.top(), c->width(), area.height());
+                Place(c, QRect(area.right() + 1 - c->width(), area.top(), c->width(), area.height()));
                 area.setRight(area.right() - c->width());
                 break;
             default:
@@ -181,26 +233,36 @@ void Realign(QWidget *host)
             }
         }
     }
-    for (QWidget *c : children) {
-        if (Align(c) == alClient && !c->isHidden())
-            c->setGeometry(area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0)));
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        if (aligns[i] == alClient && !children[i]->isHidden())
+            Place(children[i], area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0)));
     }
-    for (QWidget *c : children) {
-        if (Align(c) != alNone)
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QWidget *c = children[i];
+        if (aligns[i] != alNone)
             continue;
-        const QVariant dr = c->property(kDesignRect);
-        const QVariant dp = c->property(kDesignParent);
-        if (!dr.isValid() || !dp.isValid())
+        const Facts *f = factsOf(c);
+        if (!f || !f->hasDesignRect || !f->hasDesignParent)
             continue;
-        const QRect d = dr.toRect();
-        const QSize ps = dp.toSize();
+        const QRect d = f->designRect;
+        const QSize ps = f->designParent;
         const TAnchors a = Anchors(c);
         int w = 0, h = 0;
         const int x = anchoredOffset(d.left(), d.width(), ps.width(), host->width(), a & akLeft,
                                      a & akRight, &w);
         const int y = anchoredOffset(d.top(), d.height(), ps.height(), host->height(), a & akTop,
                                      a & akBottom, &h);
-        c->setGeometry(x, y, w, h);
+        Place(c, QRect(x, y, w, h));
+    }
+}
+
+void Place(QWidget *w, const QRect &r)
+{
+    const QSize before = w->size();
+    w->setGeometry(r);
+    if (!w->testAttribute(Qt::WA_WState_Created) && w->size() != before) {
+        QResizeEvent e(w->size(), before);
+        QCoreApplication::sendEvent(w, &e);
     }
 }
 
@@ -209,13 +271,21 @@ QList<QWidget *> Controls(const QWidget *host)
     QList<QWidget *> out;
     if (!host)
         return out;
+    // Each serial read once, not at every comparison of the sort.
+    QVarLengthArray<std::pair<quint64, QWidget *>, 16> found;
     for (QObject *o : host->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (w && !w->isWindow() && w->property(kSerial).isValid())
-            out << w;
+        if (!w || w->isWindow())
+            continue;
+        const Facts *f = factsOf(w);
+        if (f && f->serial)
+            found.append({f->serial, w});
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const QWidget *a, const QWidget *b) { return serialOf(a) < serialOf(b); });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    out.reserve(found.size());
+    for (const auto &f : found)
+        out << f.second;
     return out;
 }
 
@@ -294,34 +364,41 @@ TForm *GetParentForm(QWidget *w, bool topForm)
 
 void SetTabOrder(QWidget *w, int order)
 {
-    w->setProperty(kTabOrder, order);
+    factsFor(w).tabOrder = order;
 }
 
 int TabOrder(const QWidget *w)
 {
-    const QVariant v = w->property(kTabOrder);
-    return v.isValid() ? v.toInt() : -1;
+    const Facts *f = factsOf(w);
+    return f ? f->tabOrder : -1;
 }
 
 namespace {
 void collectFocusChain(QWidget *host, QList<QWidget *> &out)
 {
-    QList<QWidget *> kids;
+    // Keys are read once per child: property lookups inside the comparator
+    // made docking into a wizard of thousands of sheets take seconds.
+    struct Kid {
+        qint64 order;
+        quint64 serial;
+        QWidget *w;
+    };
+    std::vector<Kid> kids;
     for (QObject *o : host->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (w && !w->isWindow())
-            kids << w;
+        if (w && !w->isWindow()) {
+            const int t = TabOrder(w);
+            kids.push_back({t < 0 ? std::numeric_limits<int>::max() : t, serialOf(w), w});
+        }
     }
     // Designed tab order first, then creation order, then Qt's own order.
-    std::stable_sort(kids.begin(), kids.end(), [](const QWidget *a, const QWidget *b) {
-        const int ta = TabOrder(a), tb = TabOrder(b);
-        const qint64 ka = ta < 0 ? std::numeric_limits<int>::max() : ta;
-        const qint64 kb = tb < 0 ? std::numeric_limits<int>::max() : tb;
-        if (ka != kb)
-            return ka < kb;
-        return serialOf(a) < serialOf(b);
+    std::stable_sort(kids.begin(), kids.end(), [](const Kid &a, const Kid &b) {
+        if (a.order != b.order)
+            return a.order < b.order;
+        return a.serial < b.serial;
     });
-    for (QWidget *w : kids) {
+    for (const Kid &kid : kids) {
+        QWidget *w = kid.w;
         if (w->focusPolicy() & Qt::TabFocus)
             out << w;
         collectFocusChain(w, out);

@@ -49,6 +49,10 @@ TAnchors Anchors(const QWidget *w);
 // Lays out host's children by alignment and anchors (also done on resize).
 void Realign(QWidget *host);
 
+// Sets w's geometry. Qt sends no resize event to a widget that was never
+// shown; this one delivers it, so w's own children follow at once.
+void Place(QWidget *w, const QRect &r);
+
 // Direct child controls, first to last in the order they were created.
 QList<QWidget *> Controls(const QWidget *host);
 int ControlCount(const QWidget *host);

@@ -51,15 +51,24 @@ void ReportException(std::exception_ptr e) noexcept
     }
 }
 
-void Dispatch(TObject *sender, const std::function<void()> &body) noexcept
+HandlerScope::HandlerScope(TObject *sender)
 {
     senders().emplace_back(sender);
+}
+
+HandlerScope::~HandlerScope()
+{
+    senders().pop_back();
+}
+
+void Dispatch(TObject *sender, const std::function<void()> &body) noexcept
+{
+    HandlerScope running(sender);
     try {
         body();
     } catch (...) {
         ReportException(std::current_exception());
     }
-    senders().pop_back();
 }
 
 void Fire(const TNotifyEvent &handler, TObject *sender) noexcept

@@ -41,6 +41,17 @@ void Fire(const TNotifyEvent &handler, TObject *sender) noexcept;
 // True while a dispatched handler whose sender is w or lies inside w runs.
 bool HandlerRunningInside(const QWidget *w);
 
+// Records sender as running a handler for the scope's lifetime, like
+// Dispatch, but lets exceptions through (for handlers whose failures reach
+// their caller, such as a form's close handler run by Close).
+class HandlerScope {
+public:
+    explicit HandlerScope(TObject *sender);
+    ~HandlerScope();
+    HandlerScope(const HandlerScope &) = delete;
+    HandlerScope &operator=(const HandlerScope &) = delete;
+};
+
 // Where caught exceptions go. The program shows a message box; tests record.
 using ExceptionSink = std::function<void(const QString &message)>;
 ExceptionSink SetExceptionSink(ExceptionSink sink); // returns the previous one

@@ -50,7 +50,8 @@ void TForm::FreeAll()
 
 void TForm::ClientSize(int width, int height)
 {
-    resize(width, height);
+    // Through Place, so aligned controls follow even before the first show.
+    ui::Place(this, QRect(geometry().topLeft(), QSize(width, height)));
 }
 
 void TForm::Position(TPosition position, int left, int top)
@@ -93,6 +94,8 @@ TCloseAction TForm::RunCloseHandler()
     TCloseAction action = caHide;
     if (FOnClose) {
         const TCloseEvent handler = FOnClose;
+        // Free() from inside the handler must wait until it has returned.
+        ui::HandlerScope running(this);
         handler(this, action);
     }
     return action;

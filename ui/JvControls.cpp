@@ -1,7 +1,10 @@
 #include "JvControls.h"
 
+#include <QAccessible>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmapCache>
 
 TJvImage::TJvImage(QWidget *parent)
     : QWidget(parent)
@@ -12,6 +15,29 @@ TJvImage::TJvImage(QWidget *parent)
 void TJvImage::Picture(const QImage &image)
 {
     FPicture = image;
+    FPicture2x = QImage();
+    update();
+}
+
+void TJvImage::Picture(const QString &fileName)
+{
+    // Each file is decoded once per process; QImage shares its pixels.
+    struct Pair {
+        QImage normal, detailed;
+    };
+    static QHash<QString, Pair> decoded;
+    auto it = decoded.find(fileName);
+    if (it == decoded.end()) {
+        const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+        const bool hasSuffix = dot > fileName.lastIndexOf(QLatin1Char('/'));
+        Pair pair{QImage(fileName),
+                  QImage(hasSuffix ? fileName.left(dot) + QLatin1String("@2x") + fileName.mid(dot)
+                                   : fileName + QLatin1String("@2x"))};
+        pair.detailed.setDevicePixelRatio(2); // drawn unstretched, it keeps the 1x size
+        it = decoded.insert(fileName, pair);
+    }
+    FPicture = it->normal;
+    FPicture2x = it->detailed;
     update();
 }
 
@@ -28,11 +54,43 @@ void TJvImage::paintEvent(QPaintEvent *)
     if (FPicture.isNull())
         return;
     QPainter p(this);
+    if (FStretch) {
+        p.drawPixmap(0, 0, Stretched());
+        return;
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (FStretch)
-        p.drawImage(rect(), FPicture);
-    else
-        p.drawImage(QPoint(0, 0), FPicture);
+    p.drawImage(QPoint(0, 0), devicePixelRatioF() > 1.0 && !FPicture2x.isNull() ? FPicture2x : FPicture);
+}
+
+QPixmap TJvImage::Stretched() const
+{
+    const qreal dpr = devicePixelRatioF();
+    // The more detailed picture wherever a device pixel is finer than a
+    // logical one: high-density screens get no enlarged bitmap.
+    const QImage &picture = dpr > 1.0 && !FPicture2x.isNull() ? FPicture2x : FPicture;
+    const QString key = QStringLiteral("TJvImage %1 %2x%3 %4")
+                            .arg(picture.cacheKey())
+                            .arg(width())
+                            .arg(height())
+                            .arg(dpr);
+    if (key == FStretchedKey)
+        return FStretched;
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        // Drawn exactly as it would be onto the window, then kept.
+        QImage img(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), picture);
+        p.end();
+        pm = QPixmap::fromImage(std::move(img));
+        QPixmapCache::insert(key, pm);
+    }
+    FStretched = pm;
+    FStretchedKey = key;
+    return FStretched;
 }
 
 TJvSpecialProgress::TJvSpecialProgress(QWidget *parent)
@@ -50,6 +108,7 @@ void TJvSpecialProgress::Minimum(int value)
     if (FMaximum < FMinimum)
         FMaximum = FMinimum;
     FPosition = std::clamp(FPosition, FMinimum, FMaximum);
+    ForgetSameRun();
     Update(true);
 }
 
@@ -61,6 +120,7 @@ void TJvSpecialProgress::Maximum(int value)
     if (FMinimum > FMaximum)
         FMinimum = FMaximum;
     FPosition = std::clamp(FPosition, FMinimum, FMaximum);
+    ForgetSameRun();
     Update(true);
 }
 
@@ -70,6 +130,8 @@ void TJvSpecialProgress::Position(int value)
     if (value == FPosition)
         return;
     FPosition = value;
+    if (value >= FSameLo && value <= FSameHi && width() == FSameWidth)
+        return; // the filled length cannot have changed
     Update(true);
 }
 
@@ -105,11 +167,54 @@ QRect TJvSpecialProgress::BarRect() const
 
 int TJvSpecialProgress::ComputeFilled() const
 {
+    FSameWidth = width();
     const qint64 range = qint64(FMaximum) - FMinimum;
-    if (range <= 0)
+    if (range <= 0) {
+        FSameLo = FMinimum;
+        FSameHi = FMaximum;
         return 0; // an empty range has nothing to fill
-    const qint64 span = qint64(std::max(0, BarRect().width())) * qRound(devicePixelRatioF() * 64) / 64;
-    return int(span * (qint64(FPosition) - FMinimum) / range);
+    }
+    if (FRatio64 == 0)
+        FRatio64 = qRound(devicePixelRatioF() * 64);
+    const qint64 span = qint64(std::max(0, BarRect().width())) * FRatio64 / 64;
+    const qint64 offset = qint64(FPosition) - FMinimum;
+    const qint64 filled = span * offset / range;
+    // The positions that give this same length: offsets from
+    // ceil(filled * range / span) to ceil((filled + 1) * range / span) - 1.
+    if (span <= 0) {
+        FSameLo = FMinimum;
+        FSameHi = FMaximum;
+    } else {
+        FSameLo = int(FMinimum + (filled * range + span - 1) / span);
+        FSameHi = int(std::min<qint64>(FMaximum, FMinimum + ((filled + 1) * range + span - 1) / span - 1));
+    }
+    return int(filled);
+}
+
+void TJvSpecialProgress::ForgetSameRun() const
+{
+    FSameLo = 1;
+    FSameHi = 0;
+}
+
+bool TJvSpecialProgress::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Paint: // a change of ratio repaints the window
+    case QEvent::ParentChange:
+    case QEvent::ScreenChangeInternal:
+        FRatio64 = 0;
+        ForgetSameRun();
+        break;
+    case QEvent::Show:
+        FRatio64 = 0;
+        ForgetSameRun();
+        FFilled = ComputeFilled(); // the ratio of the window it shows in
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void TJvSpecialProgress::Update(bool immediate)
@@ -124,6 +229,8 @@ void TJvSpecialProgress::Update(bool immediate)
         repaint();
     else
         update();
+    QAccessibleValueChangeEvent event(this, FPosition); // screen readers announce progress
+    QAccessible::updateAccessibility(&event);
 }
 
 void TJvSpecialProgress::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include "Controls.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 class TJvImage : public QWidget {
@@ -12,6 +13,9 @@ public:
     explicit TJvImage(QWidget *parent);
     // An image with alpha, drawn stretched over the whole control.
     void Picture(const QImage &image);
+    // Loads fileName and, when one lies beside it, its "@2x" variant
+    // (name@2x.png), which screens with a pixel ratio above 1 get.
+    void Picture(const QString &fileName);
     const QImage &Picture() const { return FPicture; }
     void Stretch(bool stretch);
 
@@ -19,8 +23,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPixmap Stretched() const;
+
     QImage FPicture;
+    QImage FPicture2x; // null when there is none
     bool FStretch = true;
+    // The picture scaled to the control, shared through QPixmapCache by every
+    // control showing the same picture at the same size: smooth scaling on
+    // each paint would cost more than the rest of the window.
+    mutable QPixmap FStretched;
+    mutable QString FStretchedKey;
 };
 
 // A progress bar that redraws itself at once, without waiting for the event
@@ -53,10 +65,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QRect BarRect() const;
     int ComputeFilled() const;
+    void ForgetSameRun() const;
     void Update(bool immediate);
 
     int FMinimum = 0;
@@ -68,4 +82,13 @@ private:
     bool FDrawText = false;
     QString FCaption;
     quint64 FPaints = 0;
+    // The pixel ratio times 64, sampled again after every event that can
+    // follow a change of it (0: sample on next use). Looking it up walks to
+    // the screen and would dominate a run of position changes.
+    mutable int FRatio64 = 0;
+    // Positions known to give the current filled length (empty when
+    // FSameLo > FSameHi): most position changes then need no arithmetic.
+    mutable int FSameLo = 1;
+    mutable int FSameHi = 0;
+    mutable int FSameWidth = -1;
 };

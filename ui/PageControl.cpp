@@ -60,7 +60,7 @@ void TPageControl::ActivePage(TTabSheet *sheet)
     TTabSheet *before = FActive;
     FActive = sheet;
     if (sheet) {
-        sheet->setGeometry(SheetArea());
+        ui::Place(sheet, SheetArea());
         sheet->setVisible(true);
         sheet->raise();
     }
@@ -90,7 +90,7 @@ void TPageControl::LayoutSheets()
     FTabs->setGeometry(0, 0, width(), FTabs->sizeHint().height());
     const QRect area = SheetArea();
     for (TTabSheet *s : FPages)
-        s->setGeometry(area);
+        ui::Place(s, area);
 }
 
 void TPageControl::Attach(TTabSheet *sheet)
@@ -99,7 +99,7 @@ void TPageControl::Attach(TTabSheet *sheet)
     if (sheet->parentWidget() != this)
         sheet->setParent(this);
     RebuildTabs();
-    sheet->setGeometry(SheetArea());
+    ui::Place(sheet, SheetArea());
 }
 
 void TPageControl::Detach(TTabSheet *sheet)

@@ -58,13 +58,14 @@ void TPagina::Add(int aNivel, const QString &aAlias, const QString &aDescription
     FPageReturn = aRetornavel;
 
     TPageControl *pages = require(FParent, "the page control");
-    TWinControl *form = require(FForm, "the hosted form");
     auto *sheet = new TTabSheet(pages);
     FPagina = sheet;
     sheet->Caption(aAlias);
     sheet->PageControl(pages);
     sheet->TabVisible(false);
 
+    // Docking is the step that fails without a form: the sheet already exists.
+    TWinControl *form = require(FForm, "the hosted form");
     ui::ManualDock(form, sheet);
     ui::SetAlign(form, alClient);
     ui::Show(form);
@@ -288,8 +289,11 @@ TfrmWizard::TfrmWizard()
 
     ui::SetBounds(jvImg1, 0, 0, 743, 89);
     ui::SetAlign(jvImg1, alTop);
-    jvImg1->Picture(QImage(QStringLiteral(":/wizard/banner.png")));
+    // Decoded once and shared by every wizard; banner@2x.png is the one
+    // screens with a pixel ratio of 2 get.
+    jvImg1->Picture(QStringLiteral(":/wizard/banner.png"));
     jvImg1->Stretch(true);
+    jvImg1->setAccessibleName(QStringLiteral("Banner do assistente")); // what screen readers call it
 
     ui::SetBounds(pgcWizard, 0, 89, 743, 418);
     pgcWizard->Style(tsButtons);

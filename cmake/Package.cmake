@@ -1,0 +1,46 @@
+# Installs the framework (targets ui and wizard, their headers) as the CMake
+# package WizardFramework: find_package(WizardFramework) then link
+# WizardFramework::wizard (which brings WizardFramework::ui and Qt 6 Widgets).
+include(CMakePackageConfigHelpers)
+
+set(WIZARD_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/WizardFramework)
+set(WIZARD_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/WizardFramework)
+
+# An instrumented static library needs the sanitizer runtime in every program
+# that links it, the consumer's too.
+if(WIZARD_SANITIZE)
+  set_property(TARGET ui APPEND PROPERTY INTERFACE_LINK_OPTIONS -fsanitize=address,undefined)
+endif()
+
+# The wizard's artwork is compiled into an object library whose static
+# initialiser registers it; consumers must link those objects too.
+get_target_property(_wizard_resources wizard WIZARD_RESOURCE_TARGETS)
+if(NOT _wizard_resources)
+  set(_wizard_resources)
+endif()
+
+install(TARGETS ui EXPORT WizardFrameworkTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  INCLUDES DESTINATION ${WIZARD_INCLUDE_DIR}) # "ui/Forms.h"
+install(TARGETS wizard ${_wizard_resources} EXPORT WizardFrameworkTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/WizardFramework/objects COMPONENT Development
+  # "wizard/ufrmWizard.h" and, as in this tree, "ufrmWizard.h".
+  INCLUDES DESTINATION ${WIZARD_INCLUDE_DIR} ${WIZARD_INCLUDE_DIR}/wizard)
+
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/ui/ DESTINATION ${WIZARD_INCLUDE_DIR}/ui
+  COMPONENT Development FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/wizard/ DESTINATION ${WIZARD_INCLUDE_DIR}/wizard
+  COMPONENT Development FILES_MATCHING PATTERN "*.h" PATTERN resources EXCLUDE)
+
+install(EXPORT WizardFrameworkTargets NAMESPACE WizardFramework::
+  DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Development)
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/WizardFrameworkConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake
+  INSTALL_DESTINATION ${WIZARD_PACKAGE_DIR})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfigVersion.cmake
+  DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Development)

@@ -1,0 +1,213 @@
+"""Reads the program's windows over AT-SPI, as a screen reader does, while
+driving it through the same interface (the actions a screen reader's user
+invokes): role, name, state and value of the controls on each page.
+
+Usage: atspi_read.py PROGRAM   (inside an X and D-Bus session: atspi_session.sh)
+Prints one line per check and "N passed, N failed"; exits 1 on any failure.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = float(os.environ.get("ATSPI_TIMEOUT", "30"))
+R = pyatspi  # roles and states
+passed = 0
+failed = 0
+
+
+def check(ok, what):
+    global passed, failed
+    if ok:
+        passed += 1
+        print(f"ok    {what}")
+    else:
+        failed += 1
+        print(f"FAIL  {what}")
+    return ok
+
+
+def pump(seconds=0.0):
+    """Delivers queued AT-SPI events to the listeners."""
+    end = time.monotonic() + seconds
+    ctx = GLib.MainContext.default()
+    while True:
+        while ctx.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(probe, what):
+    """probe() until it returns something true; None after TIMEOUT."""
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        try:
+            found = probe()
+        except Exception:  # the tree changes under us while pages switch
+            found = None
+        if found:
+            return found
+        pump(0.1)
+    check(False, f"waited {TIMEOUT:.0f}s for {what}")
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name=None, showing=None):
+    for n in walk(root):
+        if n.getRole() != role or (name is not None and n.name != name):
+            continue
+        if showing is not None and has(n, R.STATE_SHOWING) != showing:
+            continue
+        return n
+    return None
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def press(node):
+    """Invokes the control's first action (Press, or Toggle on radio items)."""
+    action = node.queryAction()
+    action.doAction(0)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "FormTestaWizard":
+            return app
+    return None
+
+
+def main():
+    program = sys.argv[1]
+    proc = subprocess.Popen([program])
+    try:
+        run()
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed or not passed else 0
+
+
+def run():
+    app = wait_for(lambda: (a := application()) and find(a, R.ROLE_FRAME, "Form Testa Wizard") and a,
+                   "the launcher window")
+    if not app:
+        return
+    launcher = find(app, R.ROLE_FRAME, "Form Testa Wizard")
+    open_button = find(launcher, R.ROLE_PUSH_BUTTON, "Abrir Wizard")
+    check(open_button is not None and has(open_button, R.STATE_SHOWING)
+          and has(open_button, R.STATE_FOCUSABLE), "launcher: push button 'Abrir Wizard' shows")
+
+    # -- the wizard on its home page
+    press(open_button)
+    wizard = wait_for(lambda: find(app, R.ROLE_FRAME, "Wizard", showing=True), "the wizard window")
+    if not wizard:
+        return
+    banner = find(wizard, R.ROLE_IMAGE)
+    check(banner is not None and banner.name == "Banner do assistente", "wizard: the banner is a named image")
+    check(find(wizard, R.ROLE_LABEL, "Teste de inicialização") is not None,
+          "wizard: the information label reads 'Teste de inicialização'")
+    buttons = {b.name: b for b in walk(wizard) if b.getRole() == R.ROLE_PUSH_BUTTON}
+    for name, shows in (("Cancelar", True), ("Voltar", False), ("Avançar", True), ("Finalizar", False)):
+        b = buttons.get(name)
+        check(b is not None and has(b, R.STATE_SHOWING) == shows,
+              f"wizard home: push button '{name}' {'shows' if shows else 'is hidden'}")
+
+    bar = find(wizard, R.ROLE_PROGRESS_BAR)
+    if check(bar is not None, "wizard: the progress bar is a progress bar"):
+        value = bar.queryValue()
+        check((value.minimumValue, value.maximumValue, value.currentValue) == (0, 100, 50),
+              "wizard: the progress bar reads minimum 0, maximum 100, value 50")
+        check(not has(bar, R.STATE_SHOWING), "wizard: the progress bar is hidden")
+
+    tabs = find(wizard, R.ROLE_PAGE_TAB_LIST)
+    if check(tabs is not None and tabs.childCount == 1, "wizard: a page tab list with one page"):
+        home = tabs.getChildAtIndex(0)
+        check(home.getRole() == R.ROLE_PAGE_TAB and home.name == "Home" and has(home, R.STATE_SELECTED),
+              "wizard: page tab 'Home' is the selected one")
+
+    group = None
+    for n in walk(wizard):
+        if n.name == "Escolha o tipo de pessoa":
+            group = n
+    items = [c for c in (group or []) if c is not None and c.getRole() == R.ROLE_RADIO_BUTTON]
+    check([i.name for i in items] == ["Pessoa Física", "Pessoa Jurídica"],
+          "home: the radio group 'Escolha o tipo de pessoa' holds its two items")
+    check(items and not any(has(i, R.STATE_CHECKED) for i in items), "home: no item is checked at first")
+    if not items:
+        return
+    press(items[0])
+    check(wait_for(lambda: has(items[0], R.STATE_CHECKED), "'Pessoa Física' checked") is not None,
+          "home: choosing 'Pessoa Física' checks it")
+
+    # -- the individual-person page
+    press(buttons["Avançar"])
+    pf_tab = wait_for(lambda: (t := find(wizard, R.ROLE_PAGE_TAB, "PessoaFisica")) and has(t, R.STATE_SELECTED) and t,
+                      "the PessoaFisica page")
+    if not pf_tab:
+        return
+    edit = find(pf_tab, R.ROLE_TEXT)
+    if check(edit is not None, "PF: the edit box is a text"):
+        check(edit.name == "Nome", "PF: the edit box is named by its label 'Nome'")
+        text = edit.queryText()
+        check(text.getText(0, -1) == "Pessoa Física", "PF: the edit box reads 'Pessoa Física'")
+    check(has(buttons["Voltar"], R.STATE_SHOWING) and not has(buttons["Cancelar"], R.STATE_SHOWING),
+          "PF: Voltar shows and Cancelar is hidden")
+
+    # -- the address page and its progress test
+    press(buttons["Avançar"])
+    end_tab = wait_for(lambda: (t := find(wizard, R.ROLE_PAGE_TAB, "EnderPF")) and has(t, R.STATE_SELECTED) and t,
+                       "the address page")
+    if not end_tab:
+        return
+    kind = None
+    for n in walk(end_tab):
+        if n.name == "Tipo Pessoa":
+            kind = n
+    kind_items = [c for c in (kind or []) if c is not None and c.getRole() == R.ROLE_RADIO_BUTTON]
+    check(len(kind_items) == 2 and has(kind_items[0], R.STATE_CHECKED)
+          and not has(kind_items[0], R.STATE_ENABLED),
+          "address: 'Tipo Pessoa' shows 'Pessoa Física' checked and cannot be changed")
+    check(has(buttons["Finalizar"], R.STATE_SHOWING) and not has(buttons["Avançar"], R.STATE_SHOWING),
+          "address: Finalizar shows and Avançar is hidden")
+
+    changes = []
+    listener = lambda e: changes.append(e.source.getRole()) if e.source is not None else None
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value")
+    test_button = find(end_tab, R.ROLE_PUSH_BUTTON, "btnTestaPBar")
+    press(test_button)
+    bar_done = wait_for(lambda: bar.queryValue().maximumValue == 1000000 and bar.queryValue().currentValue == 0
+                        and has(bar, R.STATE_SHOWING), "the progress test to end")
+    pump(1.0)
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value")
+    check(bar_done is not None, "address: after its test the bar shows, reads maximum 1000000 and value 0")
+    check(changes.count(R.ROLE_PROGRESS_BAR) >= 2,
+          f"address: the bar announced its progress ({changes.count(R.ROLE_PROGRESS_BAR)} value changes)")
+
+    # -- Finalizar ends the flow and hides the wizard
+    press(buttons["Finalizar"])
+    check(wait_for(lambda: not has(wizard, R.STATE_SHOWING), "the wizard to hide") is not None,
+          "Finalizar hides the wizard")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

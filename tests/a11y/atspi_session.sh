@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs atspi_read.py against PROGRAM inside a session of its own: an Xvfb
+# server and a D-Bus session bus, on which the accessibility bus and its
+# registry start on demand, as on a desktop with a screen reader.
+#
+# Usage: atspi_session.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+# Debian's Python, where python3-pyatspi installs (not whichever python3 is first on PATH).
+python=/usr/bin/python3
+
+for tool in Xvfb dbus-run-session "$python" /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null 2>&1 || {
+    echo "atspi: '$tool' not found; install the packages listed in tools/deps.sh" >&2
+    exit 1
+  }
+done
+"$python" -c 'import pyatspi' 2>/dev/null || {
+  echo "atspi: Python module pyatspi not found (package python3-pyatspi, tools/deps.sh)" >&2
+  exit 1
+}
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to fd 5.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "atspi: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+export DISPLAY=":$(head -n1 "$work/display")"
+# No desktop settings here: the toolkit is told to expose itself regardless.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+dbus-run-session -- "$python" "$here/atspi_read.py" "$program"

@@ -1,0 +1,83 @@
+// Opens a wizard with a page of its own, as a user of the framework would,
+// checks what shows, and closes it. Exits 0 when everything was as expected.
+#include "ufrmWizard.h"
+
+#include "ui/Application.h"
+
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The consumer's own page: a label and an edit box.
+class TfrmMinhaPagina : public TForm {
+    Q_OBJECT
+public:
+    TfrmMinhaPagina()
+    {
+        ClientSize(400, 300);
+        lblNome = new TLabel(this);
+        edtNome = new TEdit(this);
+        ui::SetBounds(lblNome, 16, 16, 40, 13);
+        lblNome->Caption(QStringLiteral("Nome"));
+        ui::SetBounds(edtNome, 64, 12, 160, 21);
+        edtNome->Text(QStringLiteral("Ana"));
+        DoCreate();
+    }
+    TLabel *lblNome;
+    TEdit *edtNome;
+};
+
+int failures = 0;
+
+void expect(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "wizard_consumer: FAILED: %s\n", what);
+        ++failures;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    app.Initialize();
+
+    auto *wizard = new TfrmWizard();
+    auto *page = new TfrmMinhaPagina();
+    bool cancelled = false;
+    wizard->iCancelar([&](TObject *) {
+        cancelled = true;
+        wizard->Close();
+    });
+    wizard->Show();
+    wizard->iMostrar(0, QStringLiteral("Minha"), QStringLiteral("Minha página"), aAvancar, page,
+                     {prInicial, prCancelable});
+
+    expect(wizard->pgcWizard->PageCount() == 1, "one sheet");
+    expect(wizard->pgcWizard->ActivePage() && wizard->pgcWizard->ActivePage()->Caption() == "Minha",
+           "the page's sheet is active");
+    expect(page->parentWidget() == wizard->pgcWizard->ActivePage(), "the page is docked in its sheet");
+    expect(wizard->lblInfo->Caption() == QStringLiteral("Minha página"), "the description shows");
+    expect(!wizard->btnCancelar->isHidden() && !wizard->btnAvancar->isHidden(), "Cancelar and Avançar show");
+    expect(wizard->btnRetroceder->isHidden() && wizard->btnFinaizar->isHidden(), "Voltar and Finalizar hide");
+    expect(!wizard->jvImg1->Picture().isNull(), "the banner comes from the library's resources");
+
+    // Cancelar from the event loop, as a click would.
+    QTimer::singleShot(0, wizard, [&] {
+        wizard->btnCancelar->click();
+        QApplication::quit();
+    });
+    QApplication::exec();
+    expect(cancelled, "Cancelar ran the consumer's handler");
+    expect(wizard->isHidden(), "closing hides the wizard");
+
+    TForm::FreeAll();
+    std::printf("wizard_consumer: %s\n", failures ? "failed" : "ok");
+    return failures ? 1 : 0;
+}
+
+#include "main.moc"

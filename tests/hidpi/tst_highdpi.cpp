@@ -1,0 +1,263 @@
+// At a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set by CTest) every window
+// keeps its designed layout in logical pixels at twice the device pixels, and
+// the banner, the progress bar's gradient and the text are drawn with the
+// detail of the device pixels, not enlarged from a 1x drawing.
+#include "uHome.h"
+#include "uPessoaFisica.h"
+#include "uPessoaJuridica.h"
+#include "uPrinc.h"
+#include "ufrmEnderPessoa.h"
+#include "ufrmWizard.h"
+
+#include <QPainter>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+constexpr qreal kRatio = 2.0;
+
+// Mean absolute difference per channel between two images of one size.
+double meanDiff(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    if (x.size() != y.size())
+        return 1e9;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// What is lost when the image goes to half resolution and back: large for
+// detail drawn at device resolution, small for a picture already enlarged.
+double halfResolutionLoss(const QImage &img)
+{
+    const QImage half = img.scaled(img.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return meanDiff(img, half.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QImage grabOf(QWidget *w)
+{
+    QImage img = w->grab().toImage();
+    img.setDevicePixelRatio(1); // compare device pixels
+    return img;
+}
+
+} // namespace
+
+class tst_HighDpi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowsKeepTheirDesignedLayout_data();
+    void windowsKeepTheirDesignedLayout();
+    void bannerIsDrawnFromTheDetailedPicture();
+    void progressGradientUsesEveryDevicePixel();
+    void textIsDrawnAtDeviceResolution_data();
+    void textIsDrawnAtDeviceResolution();
+
+private:
+    TfrmPrincipal *FLauncher = nullptr;
+    TfrmWizard *FWizard = nullptr;
+};
+
+void tst_HighDpi::initTestCase()
+{
+    QCOMPARE(qApp->devicePixelRatio(), kRatio);
+}
+
+void tst_HighDpi::init()
+{
+    FLauncher = new TfrmPrincipal();
+    FLauncher->Show();
+    FLauncher->btnCriaWizard->Click();
+    FWizard = frmWizard.data();
+    QVERIFY(FWizard);
+    QVERIFY(QTest::qWaitForWindowExposed(FWizard));
+}
+
+void tst_HighDpi::cleanup()
+{
+    TForm::FreeAll();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+}
+
+void tst_HighDpi::windowsKeepTheirDesignedLayout_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("designed");
+
+    QTest::newRow("launcher") << "frmPrincipal" << QRect(0, 0, 515, 438);
+    QTest::newRow("btnCriaWizard") << "btnCriaWizard" << QRect(96, 72, 75, 25);
+    QTest::newRow("wizard") << "frmWizard" << QRect(0, 0, 743, 548);
+    QTest::newRow("jvImg1") << "jvImg1" << QRect(0, 0, 743, 89);
+    QTest::newRow("lblInfo") << "lblInfo" << QRect(246, 48, 489, 41);
+    QTest::newRow("pgcWizard") << "pgcWizard" << QRect(0, 89, 743, 418);
+    QTest::newRow("pnlWizard") << "pnlWizard" << QRect(0, 507, 743, 41);
+    QTest::newRow("lblSite") << "lblSite" << QRect(112, 5, 72, 16);
+    QTest::newRow("pbarWizard") << "pbarWizard" << QRect(8, 24, 273, 15);
+    QTest::newRow("btnCancelar") << "btnCancelar" << QRect(290, 8, 75, 25);
+    QTest::newRow("btnRetroceder") << "btnRetroceder" << QRect(415, 8, 75, 25);
+    QTest::newRow("btnAvancar") << "btnAvancar" << QRect(500, 8, 75, 25);
+    QTest::newRow("btnFinaizar") << "btnFinaizar" << QRect(591, 8, 141, 25);
+    // Page forms as designed, before any docking moves their controls.
+    QTest::newRow("frmPJ") << "frmPJ" << QRect(0, 0, 635, 401);
+    QTest::newRow("frmPJ.pnlPF") << "frmPJ.pnlPF" << QRect(80, 72, 513, 257);
+    QTest::newRow("frmPJ.edtNomePF") << "frmPJ.edtNomePF" << QRect(112, 16, 121, 21);
+    QTest::newRow("frmPJ.btnSavePJ") << "frmPJ.btnSavePJ" << QRect(416, 216, 75, 25);
+    QTest::newRow("frmEnder") << "frmEnder" << QRect(0, 0, 874, 495);
+    QTest::newRow("pnlEnderPessoa") << "pnlEnderPessoa" << QRect(168, 56, 521, 361);
+    QTest::newRow("rgTipoPessoa") << "rgTipoPessoa" << QRect(112, 0, 305, 49);
+    QTest::newRow("btnTestaPBar") << "btnTestaPBar" << QRect(48, 104, 75, 25);
+}
+
+void tst_HighDpi::windowsKeepTheirDesignedLayout()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, designed);
+
+    FWizard->iPBarVisible(true);
+    frmPJ->Show();
+    frmEnder->Show();
+    for (QWidget *w : {static_cast<QWidget *>(frmPJ.data()), static_cast<QWidget *>(frmEnder.data())})
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    const QHash<QString, QWidget *> controls{
+        {"frmPrincipal", FLauncher},
+        {"btnCriaWizard", FLauncher->btnCriaWizard},
+        {"frmWizard", FWizard},
+        {"jvImg1", FWizard->jvImg1},
+        {"lblInfo", FWizard->lblInfo},
+        {"pgcWizard", FWizard->pgcWizard},
+        {"pnlWizard", FWizard->pnlWizard},
+        {"lblSite", FWizard->lblSite},
+        {"pbarWizard", FWizard->pbarWizard},
+        {"btnCancelar", FWizard->btnCancelar},
+        {"btnRetroceder", FWizard->btnRetroceder},
+        {"btnAvancar", FWizard->btnAvancar},
+        {"btnFinaizar", FWizard->btnFinaizar},
+        {"frmPJ", frmPJ.data()},
+        {"frmPJ.pnlPF", frmPJ->pnlPF},
+        {"frmPJ.edtNomePF", frmPJ->edtNomePF},
+        {"frmPJ.btnSavePJ", frmPJ->btnSavePJ},
+        {"frmEnder", frmEnder.data()},
+        {"pnlEnderPessoa", frmEnder->pnlEnderPessoa},
+        {"rgTipoPessoa", frmEnder->rgTipoPessoa},
+        {"btnTestaPBar", frmEnder->btnTestaPBar},
+    };
+    QWidget *w = controls.value(control);
+    QVERIFY(w);
+    QCOMPARE(w->isWindow() ? QRect(QPoint(0, 0), w->size()) : w->geometry(), designed);
+    QCOMPARE(w->devicePixelRatioF(), kRatio);
+    QCOMPARE(w->grab().size(), designed.size() * kRatio);
+}
+
+void tst_HighDpi::bannerIsDrawnFromTheDetailedPicture()
+{
+    QWidget *banner = FWizard->jvImg1;
+    const QImage shown = grabOf(banner);
+
+    // The banner as the detailed picture and as the 1x picture would draw it,
+    // over the window's face colour.
+    const auto render = [&](const QString &file) -> QImage {
+        QImage img(banner->size() * kRatio, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(kRatio);
+        img.fill(banner->palette().color(QPalette::Window));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QImage picture(file);
+        p.drawImage(banner->rect(), picture);
+        p.end();
+        img.setDevicePixelRatio(1);
+        return img;
+    };
+    const QImage detailed = render(QStringLiteral(":/wizard/banner@2x.png"));
+    const QImage enlarged = render(QStringLiteral(":/wizard/banner.png"));
+    QCOMPARE(QImage(QStringLiteral(":/wizard/banner.png")).size(), QSize(750, 81));
+    QCOMPARE(QImage(QStringLiteral(":/wizard/banner@2x.png")).size(), QSize(1500, 162));
+
+    const double toDetailed = meanDiff(shown, detailed);
+    const double toEnlarged = meanDiff(shown, enlarged);
+    qInfo("banner: %.3f from the detailed picture, %.3f from the enlarged one", toDetailed, toEnlarged);
+    QVERIFY(toDetailed < 0.05);
+    QVERIFY(toEnlarged > 0.3); // the two pictures differ visibly at this size
+}
+
+void tst_HighDpi::progressGradientUsesEveryDevicePixel()
+{
+    TJvSpecialProgress *bar = FWizard->pbarWizard;
+    FWizard->iPBarVisible(true);
+    FWizard->iPBarMax(1000);
+    FWizard->iPBarMin(0);
+    // 239 of 1000 of the 542 device pixels inside the border: 129, an odd
+    // count that a drawing in logical pixels cannot end on.
+    FWizard->iPBarPos(239);
+    QCOMPARE(bar->FilledPixels(), 129);
+
+    const QImage shown = grabOf(bar);
+    const int row = shown.height() / 2;
+    const int left = int(kRatio); // one logical pixel of border
+    const auto grey = [&](int x) { return qGray(shown.pixel(x, row)); };
+
+    QSet<int> levels;
+    for (int x = left; x < left + bar->FilledPixels(); ++x)
+        levels.insert(grey(x));
+    // White to black across 129 device pixels: about one level per pixel.
+    QVERIFY2(levels.size() >= 120, qPrintable(QString::number(levels.size())));
+    QVERIFY(grey(left) > 240);
+    QVERIFY(grey(left + bar->FilledPixels() - 1) < 12);
+    // The fill stops at that device pixel: the next one is the bar's face.
+    QCOMPARE(shown.pixel(left + bar->FilledPixels(), row),
+             bar->palette().color(QPalette::Window).rgb());
+}
+
+void tst_HighDpi::textIsDrawnAtDeviceResolution_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *c : {"lblInfo", "btnAvancar", "btnCriaWizard", "lbl1", "rg1", "rg1.0"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void tst_HighDpi::textIsDrawnAtDeviceResolution()
+{
+    QFETCH(QString, control);
+    const QHash<QString, QWidget *> controls{
+        {"lblInfo", FWizard->lblInfo},   {"btnAvancar", FWizard->btnAvancar},
+        {"btnCriaWizard", FLauncher->btnCriaWizard}, {"lbl1", frmHome->lbl1},
+        {"rg1", frmHome->rg1},           {"rg1.0", frmHome->rg1->Button(0)},
+    };
+    QWidget *w = controls.value(control);
+    QVERIFY(w);
+    const QImage shown = grabOf(w);
+    QCOMPARE(shown.size(), w->size() * kRatio);
+
+    // The same control drawn at 1x and enlarged: what a bitmap cached at
+    // logical size would show.
+    QImage at1x(w->size(), QImage::Format_ARGB32_Premultiplied);
+    at1x.setDevicePixelRatio(1);
+    at1x.fill(Qt::transparent);
+    w->render(&at1x);
+    const QImage enlarged = at1x.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    // Halving loses much more of glyphs drawn with the device pixels than of
+    // an enlarged 1x drawing.
+    const double own = halfResolutionLoss(shown);
+    const double ifEnlarged = halfResolutionLoss(enlarged);
+    qInfo("%s: %.3f lost at half resolution, %.3f if it were enlarged", qPrintable(control), own,
+          ifEnlarged);
+    QVERIFY(own > 1.8 * ifEnlarged); // about 2.2 to 3 here; 1 for an enlarged drawing
+}
+
+QTEST_MAIN(tst_HighDpi)
+#include "tst_highdpi.moc"

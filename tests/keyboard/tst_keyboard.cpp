@@ -1,0 +1,301 @@
+// Keyboard use of the windows: Tab follows the designed tab orders (the
+// docked page before the button panel, and Avançar, Voltar, Finalizar,
+// Cancelar within it), Space presses the focused button, arrows move within
+// a radio group, and the focused control is drawn differently.
+#include "uHome.h"
+#include "uPessoaFisica.h"
+#include "uPessoaJuridica.h"
+#include "uPrinc.h"
+#include "ufrmEnderPessoa.h"
+#include "ufrmWizard.h"
+
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QtTest>
+
+namespace {
+
+// A page of the test's own on which all four navigation buttons show.
+class TfrmAllButtons : public TForm {
+    Q_OBJECT
+public:
+    TfrmAllButtons()
+    {
+        ClientSize(400, 300);
+        btnLast = new TButton(this);
+        edtFirst = new TEdit(this);
+        ui::SetBounds(btnLast, 10, 40, 75, 25);
+        ui::SetTabOrder(btnLast, 1);
+        btnLast->Caption(QStringLiteral("Salvar"));
+        ui::SetBounds(edtFirst, 10, 10, 121, 21);
+        ui::SetTabOrder(edtFirst, 0);
+        DoCreate();
+    }
+    TButton *btnLast;
+    TEdit *edtFirst;
+};
+
+QString describe(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("(none)");
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return QStringLiteral("edit:") + e->text();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+} // namespace
+
+class tst_Keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tabFollowsTheDesignedOrder_data();
+    void tabFollowsTheDesignedOrder();
+    void spacePressesTheFocusedButton_data();
+    void spacePressesTheFocusedButton();
+    void arrowsMoveWithinTheRadioGroup();
+    void focusIsVisible_data();
+    void focusIsVisible();
+    void noShortcutsBeyondTheDesign();
+
+private:
+    // Opens the wizard and goes to the page the row names.
+    void goTo(const QString &page);
+    QList<QWidget *> expectedChain(const QString &page) const;
+    QStringList tabWalk(int steps, bool backwards);
+
+    TfrmPrincipal *FLauncher = nullptr;
+    TfrmWizard *FWizard = nullptr;
+    TfrmAllButtons *FAllButtons = nullptr;
+};
+
+void tst_Keyboard::init()
+{
+    FLauncher = new TfrmPrincipal();
+    FLauncher->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(FLauncher));
+}
+
+void tst_Keyboard::cleanup()
+{
+    TForm::FreeAll();
+    FWizard = nullptr;
+    FAllButtons = nullptr;
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+}
+
+void tst_Keyboard::goTo(const QString &page)
+{
+    if (page == QLatin1String("launcher")) {
+        QApplication::setActiveWindow(FLauncher);
+        return;
+    }
+    FLauncher->btnCriaWizard->Click();
+    FWizard = frmWizard.data();
+    QVERIFY(FWizard);
+    if (page == QLatin1String("PF") || page == QLatin1String("PJ") || page == QLatin1String("address")) {
+        frmHome->rg1->ItemIndex(page == QLatin1String("PJ") ? 1 : 0);
+        FWizard->btnAvancar->click();
+    }
+    if (page == QLatin1String("address"))
+        FWizard->btnAvancar->click();
+    if (page == QLatin1String("all buttons")) {
+        FAllButtons = new TfrmAllButtons();
+        FWizard->iMostrar(1, QStringLiteral("Todos"), QStringLiteral("Todos os botões"), aAvancar,
+                          FAllButtons, {prRetornable, prMeio, prFinal, prCancelable});
+    }
+    QApplication::setActiveWindow(FWizard);
+    QVERIFY(QTest::qWaitForWindowActive(FWizard));
+}
+
+QList<QWidget *> tst_Keyboard::expectedChain(const QString &page) const
+{
+    if (page == QLatin1String("launcher"))
+        return {FLauncher->btnCriaWizard};
+    if (page == QLatin1String("home")) // the radio group is one stop
+        return {frmHome->rg1->Button(0), FWizard->btnAvancar, FWizard->btnCancelar};
+    if (page == QLatin1String("PF"))
+        return {frmPF->edtNomePF, frmPF->btnSavePF, FWizard->btnAvancar, FWizard->btnRetroceder};
+    if (page == QLatin1String("PJ"))
+        return {frmPJ->edtNomePF, frmPJ->btnSavePJ, FWizard->btnAvancar, FWizard->btnRetroceder};
+    if (page == QLatin1String("address")) // its radio group is disabled
+        return {frmEnder->btnTestaPBar, FWizard->btnRetroceder, FWizard->btnFinaizar};
+    return {FAllButtons->edtFirst, FAllButtons->btnLast, FWizard->btnAvancar, FWizard->btnRetroceder,
+            FWizard->btnFinaizar, FWizard->btnCancelar};
+}
+
+QStringList tst_Keyboard::tabWalk(int steps, bool backwards)
+{
+    QStringList seen;
+    for (int i = 0; i < steps; ++i) {
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before ? before : QApplication::activeWindow(),
+                        backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        seen << describe(QApplication::focusWidget());
+    }
+    return seen;
+}
+
+void tst_Keyboard::tabFollowsTheDesignedOrder_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const char *page : {"launcher", "home", "PF", "PJ", "address", "all buttons"})
+        QTest::newRow(page) << QString::fromLatin1(page);
+}
+
+void tst_Keyboard::tabFollowsTheDesignedOrder()
+{
+    QFETCH(QString, page);
+    goTo(page);
+    const QList<QWidget *> chain = expectedChain(page);
+    chain.first()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), chain.first());
+
+    // Twice round, forwards, then back the same way.
+    QStringList want;
+    for (int i = 1; i <= 2 * chain.size(); ++i)
+        want << describe(chain.at(i % chain.size()));
+    QCOMPARE(tabWalk(int(want.size()), false), want);
+
+    QStringList back;
+    for (int i = 1; i <= 2 * chain.size(); ++i)
+        back << describe(chain.at(((-i) % int(chain.size()) + int(chain.size())) % int(chain.size())));
+    QCOMPARE(tabWalk(int(back.size()), true), back);
+}
+
+void tst_Keyboard::spacePressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Abrir Wizard") << "launcher" << "Abrir Wizard";
+    for (const char *caption : {"Avançar", "Voltar", "Finalizar", "Cancelar"})
+        QTest::newRow(caption) << "all buttons" << QString::fromUtf8(caption);
+}
+
+void tst_Keyboard::spacePressesTheFocusedButton()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, caption);
+    goTo(page);
+
+    TButtonControl *button = FLauncher->btnCriaWizard;
+    if (FWizard) {
+        for (TcxButton *b : {FWizard->btnAvancar, FWizard->btnRetroceder, FWizard->btnFinaizar,
+                             FWizard->btnCancelar})
+            if (b->Caption() == caption)
+                button = b;
+    }
+    QCOMPARE(button->Caption(), caption);
+    int presses = 0;
+    button->OnClick([&](TObject *sender) {
+        QCOMPARE(sender, button);
+        ++presses;
+    });
+
+    // Reach the button with Tab from the first control of the window.
+    const QList<QWidget *> chain = expectedChain(page);
+    chain.first()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < chain.size() && QApplication::focusWidget() != button; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(presses, 1);
+}
+
+void tst_Keyboard::arrowsMoveWithinTheRadioGroup()
+{
+    goTo(QStringLiteral("home"));
+    TRadioGroup *rg = frmHome->rg1;
+    rg->Button(0)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), rg->Button(0));
+    QCOMPARE(rg->ItemIndex(), -1); // focus alone chooses nothing
+
+    // Before a choice, arrows move the focus only; Space chooses; after
+    // that, arrows move the choice with the focus. Items sit in one column,
+    // so Left and Right find no item beside them, and never leave the group.
+    const struct {
+        Qt::Key key;
+        int focusedItem;
+        int checkedItem;
+    } steps[] = {{Qt::Key_Down, 1, -1}, {Qt::Key_Up, 0, -1},   {Qt::Key_Space, 0, 0},
+                 {Qt::Key_Down, 1, 1},  {Qt::Key_Up, 0, 0},    {Qt::Key_Up, 0, 0},
+                 {Qt::Key_Right, 0, 0}, {Qt::Key_Left, 0, 0},  {Qt::Key_Down, 1, 1},
+                 {Qt::Key_Down, 1, 1},  {Qt::Key_Right, 1, 1}};
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCOMPARE(QApplication::focusWidget(), rg->Button(step.focusedItem));
+        QCOMPARE(rg->ItemIndex(), step.checkedItem);
+    }
+
+    // Tab leaves the group from the chosen item, and comes back to it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), FWizard->btnAvancar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), rg->Button(1));
+}
+
+void tst_Keyboard::focusIsVisible_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("index"); // in the page's tab chain
+    QTest::newRow("push button") << "launcher" << 0;
+    QTest::newRow("radio button") << "home" << 0;
+    QTest::newRow("navigation button") << "home" << 1;
+    QTest::newRow("edit box") << "PF" << 0;
+    QTest::newRow("page button") << "PF" << 1;
+}
+
+void tst_Keyboard::focusIsVisible()
+{
+    QFETCH(QString, page);
+    QFETCH(int, index);
+    goTo(page);
+    const QList<QWidget *> chain = expectedChain(page);
+    QWidget *w = chain.at(index);
+
+    // Styles mark focus only once it has moved by keyboard: arrive with Tab.
+    chain.first()->setFocus();
+    for (int i = 0; i < int(chain.size()) + index; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w);
+    const QImage focused = w->grab().toImage();
+    w->clearFocus();
+    QTRY_VERIFY(!w->hasFocus());
+    const QImage unfocused = w->grab().toImage();
+    QVERIFY2(focused != unfocused, qPrintable(describe(w) + " looks the same with and without focus"));
+}
+
+void tst_Keyboard::noShortcutsBeyondTheDesign()
+{
+    goTo(QStringLiteral("all buttons"));
+    int presses = 0;
+    const QList<TButtonControl *> buttons{FLauncher->btnCriaWizard, FWizard->btnAvancar,
+                                          FWizard->btnRetroceder, FWizard->btnFinaizar,
+                                          FWizard->btnCancelar, FAllButtons->btnLast};
+    for (TButtonControl *b : buttons) {
+        QVERIFY2(!b->Caption().contains(QLatin1Char('&')), qPrintable(b->Caption()));
+        b->OnClick([&](TObject *) { ++presses; });
+    }
+    for (QWidget *window : {static_cast<QWidget *>(FLauncher), static_cast<QWidget *>(FWizard)})
+        QVERIFY(window->findChildren<QShortcut *>().isEmpty());
+
+    // Alt with each caption's first letter, as a mnemonic would be typed.
+    FAllButtons->edtFirst->setFocus(Qt::TabFocusReason);
+    for (TButtonControl *b : buttons) {
+        const char letter = b->Caption().at(0).toUpper().toLatin1();
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+    }
+    QCOMPARE(presses, 0);
+}
+
+QTEST_MAIN(tst_Keyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,69 @@
+// Helpers shared by the ui and wizard unit tests: recording the exceptions
+// the guarded dispatch reports, flushing deferred deletes, and checking that
+// a test left no window behind.
+#pragma once
+
+#include "ui/Events.h"
+#include "ui/Forms.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QWidget>
+
+namespace testsupport {
+
+// Installs itself as the exception sink for its lifetime.
+class ExceptionLog {
+public:
+    ExceptionLog()
+    {
+        FPrevious = ui::SetExceptionSink([this](const QString &m) { FMessages << m; });
+    }
+    ~ExceptionLog() { ui::SetExceptionSink(std::move(FPrevious)); }
+    ExceptionLog(const ExceptionLog &) = delete;
+    ExceptionLog &operator=(const ExceptionLog &) = delete;
+
+    const QStringList &messages() const { return FMessages; }
+    // Returns what was reported so far and forgets it.
+    QStringList take()
+    {
+        QStringList out = FMessages;
+        FMessages.clear();
+        return out;
+    }
+
+private:
+    ui::ExceptionSink FPrevious;
+    QStringList FMessages;
+};
+
+inline void processDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Frees every form, then lists whatever top-level widget is still alive.
+inline QStringList freeAllAndListLeftovers()
+{
+    processDeferredDeletes();
+    TForm::FreeAll();
+    processDeferredDeletes();
+    QStringList left;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        left << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ')
+                    + w->objectName();
+    return left;
+}
+
+} // namespace testsupport
+
+// For cleanup(): frees all forms and fails when a window leaked or an
+// exception was reported that the test did not expect.
+#define TESTSUPPORT_CHECK_CLEAN(log)                                                       \
+    do {                                                                                   \
+        const QStringList leftovers_ = testsupport::freeAllAndListLeftovers();             \
+        QVERIFY2(leftovers_.isEmpty(), qPrintable(leftovers_.join(QLatin1String(", "))));  \
+        const QStringList reported_ = (log).take();                                        \
+        QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(QLatin1String("; "))));    \
+    } while (false)

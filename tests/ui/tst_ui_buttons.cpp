@@ -1,0 +1,126 @@
+// Button clicks run their handler through the guarded dispatch.
+#include "TestSupport.h"
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+
+#include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+class TestButtons : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TESTSUPPORT_CHECK_CLEAN(FLog); }
+
+    void clickRunsTheHandlerWithTheButtonAsSender_data();
+    void clickRunsTheHandlerWithTheButtonAsSender();
+    void throwingHandlerIsReportedAndTheLoopGoesOn_data();
+    void throwingHandlerIsReportedAndTheLoopGoesOn();
+    void handlerMayReplaceItselfWhileRunning();
+
+private:
+    TButtonControl *makeButton(const QString &kind, TForm **formOut);
+    testsupport::ExceptionLog FLog;
+};
+
+TButtonControl *TestButtons::makeButton(const QString &kind, TForm **formOut)
+{
+    auto *form = new TForm;
+    form->ClientSize(200, 100);
+    TButtonControl *b = kind == QLatin1String("TcxButton") ? static_cast<TButtonControl *>(new TcxButton(form))
+                                                           : new TButton(form);
+    ui::SetBounds(b, 10, 10, 75, 25);
+    b->Caption(QStringLiteral("Avançar"));
+    form->Show();
+    *formOut = form;
+    return b;
+}
+
+void TestButtons::clickRunsTheHandlerWithTheButtonAsSender_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("TButton") << "TButton";
+    QTest::newRow("TcxButton") << "TcxButton";
+}
+
+void TestButtons::clickRunsTheHandlerWithTheButtonAsSender()
+{
+    QFETCH(QString, kind);
+    TForm *form = nullptr;
+    TButtonControl *b = makeButton(kind, &form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    QList<TObject *> senders;
+    b->OnClick([&](TObject *sender) { senders << sender; });
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(senders, QList<TObject *>{b});
+
+    // Keyboard activation goes the same way.
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+    QCOMPARE(senders, (QList<TObject *>{b, b}));
+}
+
+void TestButtons::throwingHandlerIsReportedAndTheLoopGoesOn_data()
+{
+    QTest::addColumn<bool>("standardException");
+    QTest::newRow("std::runtime_error") << true;
+    QTest::newRow("something else") << false;
+}
+
+void TestButtons::throwingHandlerIsReportedAndTheLoopGoesOn()
+{
+    QFETCH(bool, standardException);
+    TForm *form = nullptr;
+    TButtonControl *b = makeButton(QStringLiteral("TcxButton"), &form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    int runs = 0;
+    b->OnClick([&](TObject *) {
+        ++runs;
+        if (standardException)
+            throw std::runtime_error("handler failed");
+        throw 42;
+    });
+    // The click arrives through the event loop, as a person's click would.
+    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+    QTRY_COMPARE(runs, 1);
+    const QStringList reported = FLog.take();
+    QCOMPARE(reported.size(), 1);
+    if (standardException)
+        QCOMPARE(reported.first(), QStringLiteral("handler failed"));
+    else
+        QVERIFY(!reported.first().isEmpty());
+
+    // The program carries on: the next click runs again.
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(runs, 2);
+    QCOMPARE(FLog.take().size(), 1);
+    QVERIFY(form->isVisible());
+}
+
+void TestButtons::handlerMayReplaceItselfWhileRunning()
+{
+    TForm *form = nullptr;
+    TButtonControl *b = makeButton(QStringLiteral("TButton"), &form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    QStringList calls;
+    int capturedAfterReplace = 0;
+    b->OnClick([&, b, marker = 7](TObject *) {
+        b->OnClick([&](TObject *) { calls << QStringLiteral("second"); });
+        // Captures of the running handler must still be alive here.
+        capturedAfterReplace = marker;
+        calls << QStringLiteral("first");
+    });
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(calls, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    QCOMPARE(capturedAfterReplace, 7);
+}
+
+QTEST_MAIN(TestButtons)
+#include "tst_ui_buttons.moc"

@@ -1,0 +1,143 @@
+// Manual docking of a form into a sheet or any other host.
+#include "TestSupport.h"
+
+#include "ui/Forms.h"
+#include "ui/PageControl.h"
+#include "ui/StdCtrls.h"
+
+#include <QPointer>
+#include <QtTest>
+
+class TestDocking : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TESTSUPPORT_CHECK_CLEAN(FLog); }
+
+    void dockedFormBecomesAFramelessChild_data();
+    void dockedFormBecomesAFramelessChild();
+    void dockingAgainLeavesTheEarlierHost();
+    void dockedFormFillsItsSheetAndFollowsResizes();
+    void dockingIntoAFreedHostThrows();
+    void freeingADockedFormLeavesTheHostIntact();
+
+private:
+    testsupport::ExceptionLog FLog;
+};
+
+void TestDocking::dockedFormBecomesAFramelessChild_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::newRow("form was on screen") << true;
+    QTest::newRow("form never shown") << false;
+}
+
+void TestDocking::dockedFormBecomesAFramelessChild()
+{
+    QFETCH(bool, shownBefore);
+
+    auto *host = new TForm;
+    host->ClientSize(300, 200);
+    auto *panel = new TPanel(host);
+    auto *form = new TForm;
+    form->Caption(QStringLiteral("Docked"));
+    form->ClientSize(120, 80);
+    host->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    if (shownBefore) {
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+    QVERIFY(QApplication::topLevelWidgets().contains(form));
+
+    ui::ManualDock(form, panel);
+
+    QCOMPARE(form->parentWidget(), panel);
+    QVERIFY(!form->isWindow());
+    QVERIFY(form->Docked());
+    QCOMPARE(form->windowType(), Qt::Widget);
+    QCOMPARE(form->frameGeometry(), form->geometry()); // no frame, no title bar
+    QVERIFY(!QApplication::topLevelWidgets().contains(form));
+    QVERIFY(ui::Controls(panel).contains(form));
+    QCOMPARE(form->isHidden(), !shownBefore); // visibility carries over
+    QCOMPARE(ui::GetParentForm(form, true), host);
+    QCOMPARE(ui::GetParentForm(form, false), form);
+}
+
+void TestDocking::dockingAgainLeavesTheEarlierHost()
+{
+    auto *host = new TForm;
+    auto *pages = new TPageControl(host);
+    auto *first = new TTabSheet(pages);
+    first->PageControl(pages);
+    auto *second = new TTabSheet(pages);
+    second->PageControl(pages);
+    auto *form = new TForm;
+    auto *edit = new TEdit(form);
+
+    ui::ManualDock(form, first);
+    ui::ManualDock(form, second);
+
+    QCOMPARE(form->parentWidget(), second);
+    QCOMPARE(ui::ControlCount(first), 0);
+    QCOMPARE(ui::Controls(second), QList<QWidget *>{form});
+    QCOMPARE(edit->parentWidget(), form); // the form's own controls go with it
+
+    // Releasing the earlier host must not take the form along.
+    QPointer<TForm> alive(form);
+    delete first;
+    QVERIFY(alive);
+}
+
+void TestDocking::dockedFormFillsItsSheetAndFollowsResizes()
+{
+    auto *host = new TForm;
+    host->ClientSize(500, 400);
+    auto *pages = new TPageControl(host);
+    ui::SetBounds(pages, 0, 0, 500, 400);
+    ui::SetAlign(pages, alClient);
+    auto *sheet = new TTabSheet(pages);
+    sheet->PageControl(pages);
+    sheet->TabVisible(false);
+    auto *form = new TForm;
+    form->ClientSize(120, 80);
+    host->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+
+    ui::ManualDock(form, sheet);
+    ui::SetAlign(form, alClient);
+    form->Show();
+
+    QCOMPARE(pages->ActivePage(), sheet);
+    QCOMPARE(form->geometry(), sheet->rect());
+    QCOMPARE(form->size(), QSize(500, 400));
+
+    host->ClientSize(640, 333);
+    QCOMPARE(pages->size(), QSize(640, 333));
+    QCOMPARE(form->geometry(), QRect(0, 0, 640, 333));
+}
+
+void TestDocking::dockingIntoAFreedHostThrows()
+{
+    auto *form = new TForm;
+    auto *host = new TForm;
+    QPointer<TPanel> gone = new TPanel(host);
+    delete gone.data();
+    QVERIFY_THROWS_EXCEPTION(ui::Error, ui::ManualDock(form, gone.data()));
+    QVERIFY_THROWS_EXCEPTION(ui::Error, ui::ManualDock(nullptr, host));
+    QVERIFY(form->isWindow());
+}
+
+void TestDocking::freeingADockedFormLeavesTheHostIntact()
+{
+    auto *host = new TForm;
+    auto *panel = new TPanel(host);
+    auto *form = new TForm;
+    ui::ManualDock(form, panel);
+    form->Free();
+    QCOMPARE(ui::ControlCount(panel), 0);
+    QCOMPARE(TForm::AllForms(), QList<TForm *>{host});
+}
+
+QTEST_MAIN(TestDocking)
+#include "tst_ui_docking.moc"

@@ -1,0 +1,144 @@
+// Alignment and anchors: where controls go when their host changes size.
+#include "TestSupport.h"
+
+#include "ui/Forms.h"
+#include "ui/StdCtrls.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TESTSUPPORT_CHECK_CLEAN(FLog); }
+
+    void alignedControlsFollowHostResizes_data();
+    void alignedControlsFollowHostResizes();
+    void hiddenAlignedControlGivesUpItsSpace();
+    void anchoredControlFollowsHostResizes_data();
+    void anchoredControlFollowsHostResizes();
+
+private:
+    testsupport::ExceptionLog FLog;
+};
+
+void TestLayout::alignedControlsFollowHostResizes_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QSize>("hostSize");
+    QTest::newRow("shown, grows") << true << QSize(743, 548);
+    QTest::newRow("shown, shrinks") << true << QSize(200, 150);
+    QTest::newRow("shown, taller than wide") << true << QSize(120, 700);
+    QTest::newRow("never shown") << false << QSize(743, 548);
+}
+
+void TestLayout::alignedControlsFollowHostResizes()
+{
+    QFETCH(bool, shown);
+    QFETCH(QSize, hostSize);
+
+    // The wizard's arrangement: banner on top, bar at the bottom, page area
+    // in between; declared out of order on purpose.
+    auto *host = new TForm;
+    host->ClientSize(400, 300);
+    auto *client = new TPanel(host);
+    auto *bottom = new TPanel(host);
+    auto *top = new TPanel(host);
+    ui::SetBounds(client, 0, 89, 400, 170);
+    ui::SetBounds(bottom, 0, 259, 400, 41);
+    ui::SetBounds(top, 0, 0, 400, 89);
+    ui::SetAlign(client, alClient);
+    ui::SetAlign(bottom, alBottom);
+    ui::SetAlign(top, alTop);
+    if (shown) {
+        host->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+    }
+
+    host->ClientSize(hostSize.width(), hostSize.height());
+
+    const int w = hostSize.width(), h = hostSize.height();
+    QCOMPARE(top->geometry(), QRect(0, 0, w, 89));
+    QCOMPARE(bottom->geometry(), QRect(0, h - 41, w, 41));
+    QCOMPARE(client->geometry(), QRect(0, 89, w, h - 89 - 41));
+}
+
+void TestLayout::hiddenAlignedControlGivesUpItsSpace()
+{
+    auto *host = new TForm;
+    host->ClientSize(400, 300);
+    auto *top = new TPanel(host);
+    auto *client = new TPanel(host);
+    ui::SetBounds(top, 0, 0, 400, 50);
+    ui::SetAlign(top, alTop);
+    ui::SetAlign(client, alClient);
+    QCOMPARE(client->geometry(), QRect(0, 50, 400, 250));
+    top->hide();
+    QCOMPARE(client->geometry(), QRect(0, 0, 400, 300));
+    top->show();
+    QCOMPARE(client->geometry(), QRect(0, 50, 400, 250));
+}
+
+void TestLayout::anchoredControlFollowsHostResizes_data()
+{
+    QTest::addColumn<int>("anchors");
+    QTest::addColumn<QRect>("design");
+    QTest::addColumn<QSize>("designClient");
+    QTest::addColumn<QSize>("hostSize");
+
+    // The home page's radio group and the wizard's Finalizar button, in the
+    // sizes they meet inside the wizard.
+    const QRect rg1(203, 153, 185, 105);
+    const QRect finalizar(591, 8, 141, 25);
+    QTest::newRow("default stays put") << int(DefaultAnchors) << rg1 << QSize(556, 412) << QSize(743, 418);
+    QTest::newRow("right, wider") << int(akTop | akRight) << finalizar << QSize(743, 41) << QSize(900, 41);
+    QTest::newRow("right, narrower") << int(akTop | akRight) << finalizar << QSize(743, 41) << QSize(600, 60);
+    QTest::newRow("none, into the wizard") << int(NoAnchors) << rg1 << QSize(556, 412) << QSize(743, 418);
+    QTest::newRow("none, shrinking") << int(NoAnchors) << rg1 << QSize(556, 412) << QSize(300, 200);
+    QTest::newRow("none, odd sizes") << int(NoAnchors) << QRect(80, 72, 513, 257) << QSize(635, 401)
+                                     << QSize(741, 417);
+}
+
+void TestLayout::anchoredControlFollowsHostResizes()
+{
+    QFETCH(int, anchors);
+    QFETCH(QRect, design);
+    QFETCH(QSize, designClient);
+    QFETCH(QSize, hostSize);
+
+    auto *host = new TForm;
+    host->ClientSize(designClient.width(), designClient.height());
+    auto *control = new TPanel(host);
+    ui::SetBounds(control, design.left(), design.top(), design.width(), design.height());
+    ui::SetAnchors(control, TAnchors(anchors));
+    host->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+
+    host->ClientSize(hostSize.width(), hostSize.height());
+    const QRect r = control->geometry();
+
+    QCOMPARE(r.size(), design.size()); // no anchoring here stretches
+    if (anchors == DefaultAnchors) {
+        QCOMPARE(r.topLeft(), design.topLeft());
+    } else if (anchors == (akTop | akRight)) {
+        QCOMPARE(r.top(), design.top());
+        QCOMPARE(hostSize.width() - (r.left() + r.width()),
+                 designClient.width() - (design.left() + design.width()));
+    } else {
+        // The centre keeps its fraction of the client area, to the pixel.
+        const double fx = (design.left() + design.width() / 2.0) / designClient.width();
+        const double fy = (design.top() + design.height() / 2.0) / designClient.height();
+        const double cx = r.left() + r.width() / 2.0, cy = r.top() + r.height() / 2.0;
+        QVERIFY2(std::abs(cx - fx * hostSize.width()) <= 1.0, qPrintable(QString::number(cx)));
+        QVERIFY2(std::abs(cy - fy * hostSize.height()) <= 1.0, qPrintable(QString::number(cy)));
+    }
+
+    // Back to the design size: back to the design place.
+    host->ClientSize(designClient.width(), designClient.height());
+    QCOMPARE(control->geometry(), design);
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_ui_layout.moc"

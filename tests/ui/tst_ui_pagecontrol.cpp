@@ -1,0 +1,335 @@
+// Which sheet of a page control is active and shown, and when.
+#include "TestSupport.h"
+
+#include "ui/Forms.h"
+#include "ui/PageControl.h"
+#include "ui/StdCtrls.h"
+
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+// Counts the show, hide and stacking changes a widget goes through.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QWidget *w) { w->installEventFilter(this); }
+    int shows = 0, hides = 0, zorder = 0;
+    int total() const { return shows + hides + zorder; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Show: ++shows; break;
+        case QEvent::Hide: ++hides; break;
+        case QEvent::ZOrderChange: ++zorder; break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+struct Rig {
+    TForm *form = new TForm;
+    TPageControl *pages = new TPageControl(form);
+    QList<TTabSheet *> sheets;
+
+    explicit Rig(int count, bool tabsVisible = true)
+    {
+        form->ClientSize(400, 300);
+        ui::SetBounds(pages, 0, 0, 400, 300);
+        for (int i = 0; i < count; ++i)
+            sheets << addSheet(QStringLiteral("Sheet%1").arg(i), tabsVisible);
+    }
+    TTabSheet *addSheet(const QString &caption, bool tabVisible)
+    {
+        auto *s = new TTabSheet(pages);
+        s->Caption(caption);
+        s->PageControl(pages);
+        s->TabVisible(tabVisible);
+        return s;
+    }
+    // Position of each sheet in the page control's stacking order, bottom first.
+    int stackPos(TTabSheet *s) const { return int(pages->children().indexOf(s)); }
+    QList<int> shownSheets() const
+    {
+        QList<int> out;
+        for (int i = 0; i < sheets.size(); ++i)
+            if (!sheets[i]->isHidden())
+                out << i;
+        return out;
+    }
+};
+
+} // namespace
+
+class TestPageControl : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TESTSUPPORT_CHECK_CLEAN(FLog); }
+
+    void newSheetIsHiddenUntilActivated();
+    void activatingShowsOnlyTheNewSheetOnTop_data();
+    void activatingShowsOnlyTheNewSheetOnTop();
+    void reactivatingTheActiveSheetChangesNothing();
+    void indexOutOfRangeLeavesNoActiveSheet_data();
+    void indexOutOfRangeLeavesNoActiveSheet();
+    void hidingATabWithNoTabLeftClearsTheActiveSheet_data();
+    void hidingATabWithNoTabLeftClearsTheActiveSheet();
+    void hiddenTabSheetCanStillBecomeActive();
+    void showingAControlInsideASheetActivatesIt_data();
+    void showingAControlInsideASheetActivatesIt();
+    void sheetCaptionReadsBackUnchanged_data();
+    void sheetCaptionReadsBackUnchanged();
+    void attachingMakesTheSheetTheLastOne();
+    void sheetByIndexOutOfRangeThrows();
+    void deletingASheetRemovesItFromThePageControl();
+
+private:
+    testsupport::ExceptionLog FLog;
+};
+
+void TestPageControl::newSheetIsHiddenUntilActivated()
+{
+    Rig rig(2);
+    rig.form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    QCOMPARE(rig.pages->ActivePage(), nullptr);
+    QCOMPARE(rig.shownSheets(), QList<int>());
+    rig.pages->ActivePageIndex(1);
+    QCOMPARE(rig.shownSheets(), QList<int>{1});
+    QVERIFY(rig.sheets[1]->isVisible());
+}
+
+void TestPageControl::activatingShowsOnlyTheNewSheetOnTop_data()
+{
+    QTest::addColumn<QList<int>>("activations");
+    QTest::addColumn<int>("active");
+
+    QTest::newRow("first") << QList<int>{0} << 0;
+    QTest::newRow("first then last") << QList<int>{0, 2} << 2;
+    QTest::newRow("last then first") << QList<int>{2, 0} << 0;
+    QTest::newRow("round trip") << QList<int>{1, 2, 0, 1} << 1;
+    QTest::newRow("same twice in a row") << QList<int>{2, 2} << 2;
+}
+
+void TestPageControl::activatingShowsOnlyTheNewSheetOnTop()
+{
+    QFETCH(QList<int>, activations);
+    QFETCH(int, active);
+
+    Rig rig(3);
+    rig.form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    for (int i : activations)
+        rig.pages->ActivePageIndex(i);
+
+    QCOMPARE(rig.pages->ActivePageIndex(), active);
+    QCOMPARE(rig.pages->ActivePage(), rig.sheets[active]);
+    QCOMPARE(rig.shownSheets(), QList<int>{active});
+    for (TTabSheet *s : rig.sheets)
+        if (s != rig.sheets[active])
+            QVERIFY(rig.stackPos(s) < rig.stackPos(rig.sheets[active]));
+    // The active sheet is the one a click in the sheet area lands on.
+    const QPoint inside = rig.pages->SheetArea().center();
+    QWidget *hit = rig.pages->childAt(inside);
+    QCOMPARE(hit, rig.sheets[active]);
+}
+
+void TestPageControl::reactivatingTheActiveSheetChangesNothing()
+{
+    Rig rig(3);
+    rig.form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    rig.pages->ActivePageIndex(1);
+    // Put another sheet on top by hand: re-activation must not restack.
+    rig.sheets[0]->raise();
+
+    EventCounter c0(rig.sheets[0]), c1(rig.sheets[1]), c2(rig.sheets[2]);
+    rig.pages->ActivePageIndex(1);
+    rig.pages->ActivePage(rig.sheets[1]);
+
+    QCOMPARE(c0.total() + c1.total() + c2.total(), 0);
+    QCOMPARE(rig.pages->ActivePage(), rig.sheets[1]);
+    QVERIFY(rig.stackPos(rig.sheets[0]) > rig.stackPos(rig.sheets[1]));
+}
+
+void TestPageControl::indexOutOfRangeLeavesNoActiveSheet_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("minus one") << -1;
+    QTest::newRow("page count") << 3;
+    QTest::newRow("far beyond") << 1000;
+    QTest::newRow("very negative") << std::numeric_limits<int>::min();
+}
+
+void TestPageControl::indexOutOfRangeLeavesNoActiveSheet()
+{
+    QFETCH(int, index);
+    Rig rig(3);
+    rig.pages->ActivePageIndex(1);
+    rig.pages->ActivePageIndex(index);
+    QCOMPARE(rig.pages->ActivePage(), nullptr);
+    QCOMPARE(rig.pages->ActivePageIndex(), -1);
+    QCOMPARE(rig.shownSheets(), QList<int>());
+}
+
+void TestPageControl::hidingATabWithNoTabLeftClearsTheActiveSheet_data()
+{
+    QTest::addColumn<bool>("otherTabVisible");
+    QTest::addColumn<bool>("activeCleared");
+
+    QTest::newRow("no other tab shows") << false << true;
+    QTest::newRow("another tab still shows") << true << false;
+}
+
+void TestPageControl::hidingATabWithNoTabLeftClearsTheActiveSheet()
+{
+    QFETCH(bool, otherTabVisible);
+    QFETCH(bool, activeCleared);
+
+    // The page model's sequence: an active sheet with a hidden tab, then a new
+    // sheet attached whose tab is hidden right away.
+    Rig rig(0);
+    TTabSheet *old = rig.addSheet(QStringLiteral("Old"), false);
+    TTabSheet *other = rig.addSheet(QStringLiteral("Other"), otherTabVisible);
+    rig.pages->ActivePage(old);
+    TTabSheet *fresh = rig.addSheet(QStringLiteral("Fresh"), true);
+    fresh->TabVisible(false);
+
+    if (activeCleared) {
+        QCOMPARE(rig.pages->ActivePage(), nullptr);
+        QVERIFY(old->isHidden());
+    } else {
+        QCOMPARE(rig.pages->ActivePage(), old);
+        QVERIFY(!old->isHidden());
+    }
+    QVERIFY(fresh->isHidden());
+    QVERIFY(other->isHidden());
+}
+
+void TestPageControl::hiddenTabSheetCanStillBecomeActive()
+{
+    Rig rig(2, false);
+    rig.pages->ActivePageIndex(1);
+    QCOMPARE(rig.pages->ActivePage(), rig.sheets[1]);
+    QCOMPARE(rig.shownSheets(), QList<int>{1});
+    // No tab shows, so the sheet takes the whole page control.
+    QCOMPARE(rig.sheets[1]->geometry(), rig.pages->rect());
+}
+
+void TestPageControl::showingAControlInsideASheetActivatesIt_data()
+{
+    QTest::addColumn<int>("depth"); // 1: child of the sheet; 3: inside two panels
+    QTest::addColumn<bool>("throughForm"); // the control is a docked form
+    QTest::newRow("direct child") << 1 << false;
+    QTest::newRow("nested in panels") << 3 << false;
+    QTest::newRow("docked form") << 1 << true;
+}
+
+void TestPageControl::showingAControlInsideASheetActivatesIt()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, throughForm);
+
+    Rig rig(3, false);
+    rig.form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    rig.pages->ActivePageIndex(0);
+
+    QWidget *target = nullptr;
+    if (throughForm) {
+        auto *docked = new TForm;
+        ui::ManualDock(docked, rig.sheets[2]);
+        target = docked;
+    } else {
+        QWidget *host = rig.sheets[2];
+        for (int d = 1; d < depth; ++d)
+            host = new TPanel(host);
+        target = new TLabel(host);
+    }
+    target->hide();
+    QCOMPARE(rig.pages->ActivePageIndex(), 0);
+
+    if (auto *f = qobject_cast<TForm *>(target))
+        f->Show();
+    else
+        ui::Show(target);
+
+    QCOMPARE(rig.pages->ActivePage(), rig.sheets[2]);
+    QCOMPARE(rig.shownSheets(), QList<int>{2});
+    QVERIFY(target->isVisible());
+}
+
+void TestPageControl::sheetCaptionReadsBackUnchanged_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("plain") << QStringLiteral("PessoaFisica");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("accents") << QStringLiteral("Endereço Pessoa Jurídica");
+    QTest::newRow("ampersand") << QStringLiteral("A&B &&C");
+    QTest::newRow("spaces kept") << QStringLiteral("  Home  ");
+}
+
+void TestPageControl::sheetCaptionReadsBackUnchanged()
+{
+    QFETCH(QString, caption);
+    for (bool tabVisible : {true, false}) {
+        Rig rig(0);
+        TTabSheet *s = rig.addSheet(caption, tabVisible);
+        QCOMPARE(s->Caption(), caption);
+        QCOMPARE(rig.pages->Pages(0)->Caption(), caption);
+    }
+}
+
+void TestPageControl::attachingMakesTheSheetTheLastOne()
+{
+    Rig rig(2);
+    TPageControl *elsewhere = new TPageControl(rig.form);
+    // Created with this page control as owner but attached only later.
+    auto *late = new TTabSheet(rig.pages);
+    QCOMPARE(rig.pages->PageCount(), 2);
+    QCOMPARE(late->PageIndex(), -1);
+
+    auto *moved = new TTabSheet(elsewhere);
+    moved->PageControl(elsewhere);
+    QCOMPARE(elsewhere->PageCount(), 1);
+
+    late->PageControl(rig.pages);
+    moved->PageControl(rig.pages);
+    QCOMPARE(elsewhere->PageCount(), 0);
+    QCOMPARE(rig.pages->PageCount(), 4);
+    QCOMPARE(rig.pages->Pages(2), late);
+    QCOMPARE(rig.pages->Pages(3), moved);
+    QCOMPARE(moved->PageIndex(), 3);
+
+    // Leaving and coming back puts a sheet at the end again.
+    rig.sheets[0]->PageControl(elsewhere);
+    rig.sheets[0]->PageControl(rig.pages);
+    QCOMPARE(rig.pages->Pages(0), rig.sheets[1]);
+    QCOMPARE(rig.pages->Pages(3), rig.sheets[0]);
+}
+
+void TestPageControl::sheetByIndexOutOfRangeThrows()
+{
+    Rig rig(2);
+    QVERIFY_THROWS_EXCEPTION(ui::Error, rig.pages->Pages(2));
+    QVERIFY_THROWS_EXCEPTION(ui::Error, rig.pages->Pages(-1));
+}
+
+void TestPageControl::deletingASheetRemovesItFromThePageControl()
+{
+    Rig rig(3);
+    rig.pages->ActivePageIndex(1);
+    delete rig.sheets[1];
+    QCOMPARE(rig.pages->PageCount(), 2);
+    QCOMPARE(rig.pages->ActivePage(), nullptr);
+    QCOMPARE(rig.pages->Pages(1), rig.sheets[2]);
+    rig.pages->ActivePageIndex(1);
+    QCOMPARE(rig.pages->ActivePage(), rig.sheets[2]);
+}
+
+QTEST_MAIN(TestPageControl)
+#include "tst_ui_pagecontrol.moc"

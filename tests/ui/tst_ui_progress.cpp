@@ -1,0 +1,214 @@
+// The special progress bar: clamping, its filled length, and redrawing at
+// once exactly when that length changes.
+#include "TestSupport.h"
+
+#include "ui/Forms.h"
+#include "ui/JvControls.h"
+#include "ui/StdCtrls.h"
+
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+// The wizard's bar: 273 x 15 inside a panel of a shown form.
+struct Rig {
+    TForm *form = new TForm;
+    TPanel *panel = new TPanel(form);
+    TJvSpecialProgress *bar = new TJvSpecialProgress(panel);
+    explicit Rig(bool shown = true)
+    {
+        form->ClientSize(743, 41);
+        ui::SetBounds(panel, 0, 0, 743, 41);
+        ui::SetBounds(bar, 8, 24, 273, 15);
+        bar->Solid(true);
+        if (shown)
+            form->Show();
+    }
+};
+} // namespace
+
+class TestSpecialProgress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TESTSUPPORT_CHECK_CLEAN(FLog); }
+
+    void positionIsClampedToTheRange_data();
+    void positionIsClampedToTheRange();
+    void filledLengthIsProportional_data();
+    void filledLengthIsProportional();
+    void fullRunPaintsOncePerFilledLengthChange();
+    void positionsWithTheSameFilledLengthCostNoPaint();
+    void emptyRangeIsGuarded_data();
+    void emptyRangeIsGuarded();
+    void hiddenBarPaintsTheCurrentStateWhenShown();
+
+private:
+    testsupport::ExceptionLog FLog;
+};
+
+void TestSpecialProgress::positionIsClampedToTheRange_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("inside") << 0 << 100 << 42 << 42;
+    QTest::newRow("above") << 0 << 100 << 101 << 100;
+    QTest::newRow("below") << 0 << 100 << -1 << 0;
+    QTest::newRow("negative range") << -50 << -10 << 0 << -10;
+    QTest::newRow("int extremes") << 0 << 1000000 << std::numeric_limits<int>::max() << 1000000;
+    QTest::newRow("int minimum") << 0 << 1000000 << std::numeric_limits<int>::min() << 0;
+}
+
+void TestSpecialProgress::positionIsClampedToTheRange()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, position);
+    QFETCH(int, expected);
+
+    Rig rig(false);
+    rig.bar->Maximum(max);
+    rig.bar->Minimum(min);
+    rig.bar->Position(position);
+    QCOMPARE(rig.bar->Position(), expected);
+    QCOMPARE(rig.bar->Minimum(), min);
+    QCOMPARE(rig.bar->Maximum(), max);
+
+    // Narrowing the range pulls the position in.
+    rig.bar->Position(max);
+    rig.bar->Maximum(min);
+    QCOMPARE(rig.bar->Position(), min);
+}
+
+void TestSpecialProgress::filledLengthIsProportional_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("fraction");
+
+    QTest::newRow("empty") << 0 << 100 << 0 << 0.0;
+    QTest::newRow("half") << 0 << 100 << 50 << 0.5;
+    QTest::newRow("full") << 0 << 1000000 << 1000000 << 1.0;
+    QTest::newRow("shifted range") << 1000 << 2000 << 1250 << 0.25;
+    QTest::newRow("range across zero") << -100 << 100 << 0 << 0.5;
+    // Wider than int: the arithmetic must not overflow.
+    QTest::newRow("huge range") << -2000000000 << 2000000000 << 1000000000 << 0.75;
+}
+
+void TestSpecialProgress::filledLengthIsProportional()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, position);
+    QFETCH(double, fraction);
+
+    Rig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    rig.bar->Maximum(max);
+    rig.bar->Minimum(min);
+    rig.bar->Position(position);
+
+    rig.bar->Position(max);
+    const int full = rig.bar->FilledPixels();
+    // Most of the bar's 273 pixels fill; a frame may take a few.
+    QVERIFY2(full >= 263 && full <= 273, qPrintable(QString::number(full)));
+    rig.bar->Position(position);
+    QVERIFY2(qAbs(rig.bar->FilledPixels() - fraction * full) <= 1.0,
+             qPrintable(QString::number(rig.bar->FilledPixels())));
+}
+
+void TestSpecialProgress::fullRunPaintsOncePerFilledLengthChange()
+{
+    // The address page's test: 0 .. 1,000,000 in steps of one.
+    Rig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    rig.bar->Maximum(1000000);
+    rig.bar->Minimum(0);
+    rig.bar->Position(0);
+    QCoreApplication::processEvents(); // settle pending paints before counting
+
+    const quint64 before = rig.bar->PaintCount();
+    int lengthChanges = 0;
+    int last = rig.bar->FilledPixels();
+    for (int v = 0; v <= rig.bar->Maximum(); ++v) {
+        rig.bar->Position(v);
+        const int now = rig.bar->FilledPixels();
+        if (now != last) {
+            QVERIFY(now > last);
+            ++lengthChanges;
+            last = now;
+        }
+    }
+    // Every paint happened inside the loop, without the event loop running.
+    QCOMPARE(rig.bar->PaintCount() - before, quint64(lengthChanges));
+    QVERIFY(lengthChanges >= 263);
+
+    rig.bar->Position(0);
+    QCOMPARE(rig.bar->PaintCount() - before, quint64(lengthChanges + 1));
+    QCOMPARE(rig.bar->FilledPixels(), 0);
+}
+
+void TestSpecialProgress::positionsWithTheSameFilledLengthCostNoPaint()
+{
+    Rig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    rig.bar->Maximum(1000000);
+    QCoreApplication::processEvents();
+    const quint64 before = rig.bar->PaintCount();
+    // Well under one pixel's worth of positions.
+    for (int v = 1; v < 1000; ++v)
+        rig.bar->Position(v);
+    rig.bar->Position(0);
+    rig.bar->Position(0);
+    QCOMPARE(rig.bar->PaintCount(), before);
+}
+
+void TestSpecialProgress::emptyRangeIsGuarded_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("positive") << 5;
+    QTest::newRow("negative") << -7;
+}
+
+void TestSpecialProgress::emptyRangeIsGuarded()
+{
+    QFETCH(int, bound);
+    Rig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    rig.bar->Maximum(bound);
+    rig.bar->Minimum(bound);
+    for (int v : {bound - 1, bound, bound + 1, 0}) {
+        rig.bar->Position(v);
+        QCOMPARE(rig.bar->Position(), bound);
+        QCOMPARE(rig.bar->FilledPixels(), 0);
+    }
+    rig.bar->repaint(); // painting an empty range divides by nothing either
+}
+
+void TestSpecialProgress::hiddenBarPaintsTheCurrentStateWhenShown()
+{
+    Rig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    rig.bar->hide();
+    const quint64 before = rig.bar->PaintCount();
+    rig.bar->Position(75);
+    QCOMPARE(rig.bar->PaintCount(), before); // nothing to draw while hidden
+    rig.bar->show();
+    QTRY_VERIFY(rig.bar->PaintCount() > before);
+    const QImage shot = rig.bar->grab().toImage();
+    // The filled part ends dark at three quarters; past it the bar is empty.
+    const int y = shot.height() / 2;
+    const int edge = rig.bar->FilledPixels();
+    QVERIFY(qGray(shot.pixel(edge - 1, y)) < 60);
+    QVERIFY(qGray(shot.pixel(edge + 10, y)) > qGray(shot.pixel(edge - 1, y)) + 60);
+    QVERIFY(qGray(shot.pixel(2, y)) > 200); // white at its left end
+}
+
+QTEST_MAIN(TestSpecialProgress)
+#include "tst_ui_progress.moc"
