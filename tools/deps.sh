@@ -21,7 +21,7 @@ WIZARD_APT_PACKAGES=(
   libqt6test6
   libgl-dev
   # draws the scalable application icon
-  qt6-svg-plugins
+  libqt6svg6
   # headless X server and tools used by the end-to-end tests
   xvfb
   xauth

@@ -402,28 +402,33 @@ void TfrmWizard::iInfo(const QString &aInfo)
     lblInfo->Caption(aInfo);
 }
 
+namespace {
+// The stored handler and the button's handler are always the same one.
+void storeHandler(TEvento &field, TEvento handler, TcxButton *button)
+{
+    field = std::move(handler);
+    button->OnClick(field);
+}
+} // namespace
+
 void TfrmWizard::iCancelar(TEvento aEvento)
 {
-    FCancelar = std::move(aEvento);
-    btnCancelar->OnClick(FCancelar);
+    storeHandler(FCancelar, std::move(aEvento), btnCancelar);
 }
 
 void TfrmWizard::iVoltar(TEvento aEvento)
 {
-    FVoltar = std::move(aEvento);
-    btnRetroceder->OnClick(FVoltar);
+    storeHandler(FVoltar, std::move(aEvento), btnRetroceder);
 }
 
 void TfrmWizard::iAvancar(TEvento aEvento)
 {
-    FAvancar = std::move(aEvento);
-    btnAvancar->OnClick(FAvancar);
+    storeHandler(FAvancar, std::move(aEvento), btnAvancar);
 }
 
 void TfrmWizard::iFinalizar(TEvento aEvento)
 {
-    FFinalizar = std::move(aEvento);
-    btnFinaizar->OnClick(FFinalizar);
+    storeHandler(FFinalizar, std::move(aEvento), btnFinaizar);
 }
 
 void TfrmWizard::iPBarMin(int aValue)
