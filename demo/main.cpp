@@ -12,8 +12,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     // Ties the windows to the installed desktop entry (and its icon).
     QApplication::setDesktopFileName(QStringLiteral("org.example.FormTestaWizard"));
-    QIcon icon(QStringLiteral(":/demo/icon.svg"));
+    QIcon icon;
     icon.addFile(QStringLiteral(":/demo/icon-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/demo/icon-64.png"), QSize(64, 64));
     QApplication::setWindowIcon(icon);
 
     app.Initialize();

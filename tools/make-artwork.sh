@@ -8,7 +8,7 @@
 #   wizard/resources/banner.png   750x81 RGBA band across the top of a wizard
 #                                 window; a white information text is drawn
 #                                 over its right-hand side, which therefore stays dark.
-#   demo/resources/icon-32.png    32x32 RGBA application icon, rasterised from
+#   demo/resources/icon-32.png    32x32 RGBA application icon (and icon-64.png), rasterised from
 #                                 the hand-written demo/resources/icon.svg.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -22,6 +22,7 @@ banner=wizard/resources/banner.png
 banner2x=wizard/resources/banner@2x.png
 icon_svg=demo/resources/icon.svg
 icon_png=demo/resources/icon-32.png
+icon_png64=demo/resources/icon-64.png
 mkdir -p "$(dirname "$banner")" "$(dirname "$icon_png")"
 
 # Banner, drawn by make_banner SCALE OUT: every length is multiplied by SCALE,
@@ -82,6 +83,9 @@ make_banner 2 "$banner2x"
 
 # Icon: ImageMagick's own SVG renderer (MSVG) at 8x, then scaled down.
 convert -background none -density 768 MSVG:"$icon_svg" -resize 32x32 "${png_opts[@]}" PNG32:"$icon_png"
+# A 64 px rendering for screens with a pixel ratio of 2: the program's window
+# icon is PNG only, so start-up does not load the SVG plugin.
+convert -background none -density 768 MSVG:"$icon_svg" -resize 64x64 "${png_opts[@]}" PNG32:"$icon_png64"
 
 # Check what we made.
 check() { # file width height
@@ -96,3 +100,4 @@ check() { # file width height
 check "$banner" 750 81
 check "$banner2x" 1500 162
 check "$icon_png" 32 32
+check "$icon_png64" 64 64

@@ -84,9 +84,14 @@ void TForm::Show()
         if (FPosition == poDesigned)
             move(FDesignedPos);
     }
+    // A window being shown comes up on top by itself; one already on screen
+    // is brought forward.
+    const bool alreadyShown = isVisible();
     show();
-    raise();
-    activateWindow();
+    if (alreadyShown) {
+        raise();
+        activateWindow();
+    }
 }
 
 TCloseAction TForm::RunCloseHandler()
