@@ -15,30 +15,61 @@ TJvImage::TJvImage(QWidget *parent)
 void TJvImage::Picture(const QImage &image)
 {
     FPicture = image;
-    FPicture2x = QImage();
+    FPictureFile.clear();
     update();
 }
 
+namespace {
+// Each file is decoded once per process; QImage shares its pixels.
+struct Decoded {
+    QImage normal;
+    QImage detailed;
+    bool detailedTried = false;
+};
+QHash<QString, Decoded> &decodedPictures()
+{
+    static QHash<QString, Decoded> decoded;
+    return decoded;
+}
+} // namespace
+
 void TJvImage::Picture(const QString &fileName)
 {
-    // Each file is decoded once per process; QImage shares its pixels.
-    struct Pair {
-        QImage normal, detailed;
-    };
-    static QHash<QString, Pair> decoded;
+    auto &decoded = decodedPictures();
     auto it = decoded.find(fileName);
-    if (it == decoded.end()) {
-        const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-        const bool hasSuffix = dot > fileName.lastIndexOf(QLatin1Char('/'));
-        Pair pair{QImage(fileName),
-                  QImage(hasSuffix ? fileName.left(dot) + QLatin1String("@2x") + fileName.mid(dot)
-                                   : fileName + QLatin1String("@2x"))};
-        pair.detailed.setDevicePixelRatio(2); // drawn unstretched, it keeps the 1x size
-        it = decoded.insert(fileName, pair);
-    }
+    if (it == decoded.end())
+        it = decoded.insert(fileName, Decoded{QImage(fileName), {}, false});
     FPicture = it->normal;
-    FPicture2x = it->detailed;
+    FPictureFile = fileName;
     update();
+}
+
+const QImage &TJvImage::Detailed() const
+{
+    static const QImage none;
+    if (FPictureFile.isEmpty())
+        return none;
+    Decoded &d = decodedPictures()[FPictureFile];
+    if (!d.detailedTried) {
+        // Only screens finer than one device pixel per logical pixel pay for it.
+        d.detailedTried = true;
+        const qsizetype dot = FPictureFile.lastIndexOf(QLatin1Char('.'));
+        const bool hasSuffix = dot > FPictureFile.lastIndexOf(QLatin1Char('/'));
+        d.detailed = QImage(hasSuffix ? FPictureFile.left(dot) + QLatin1String("@2x") + FPictureFile.mid(dot)
+                                      : FPictureFile + QLatin1String("@2x"));
+        d.detailed.setDevicePixelRatio(2); // drawn unstretched, it keeps the 1x size
+    }
+    return d.detailed;
+}
+
+const QImage &TJvImage::Best() const
+{
+    if (devicePixelRatioF() > 1.0) {
+        const QImage &detailed = Detailed();
+        if (!detailed.isNull())
+            return detailed;
+    }
+    return FPicture;
 }
 
 void TJvImage::Stretch(bool stretch)
@@ -59,15 +90,14 @@ void TJvImage::paintEvent(QPaintEvent *)
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QPoint(0, 0), devicePixelRatioF() > 1.0 && !FPicture2x.isNull() ? FPicture2x : FPicture);
+    p.drawImage(QPoint(0, 0), Best());
 }
 
 QPixmap TJvImage::Stretched() const
 {
     const qreal dpr = devicePixelRatioF();
-    // The more detailed picture wherever a device pixel is finer than a
-    // logical one: high-density screens get no enlarged bitmap.
-    const QImage &picture = dpr > 1.0 && !FPicture2x.isNull() ? FPicture2x : FPicture;
+    // High-density screens get the detailed picture, not an enlarged bitmap.
+    const QImage &picture = Best();
     const QString key = QStringLiteral("TJvImage %1 %2x%3 %4")
                             .arg(picture.cacheKey())
                             .arg(width())

@@ -24,9 +24,11 @@ protected:
 
 private:
     QPixmap Stretched() const;
+    const QImage &Best() const; // the picture to draw at the current pixel ratio
 
     QImage FPicture;
-    QImage FPicture2x; // null when there is none
+    QString FPictureFile; // where the detailed picture is looked for
+    const QImage &Detailed() const; // the @2x picture, decoded on first need; may be null
     bool FStretch = true;
     // The picture scaled to the control, shared through QPixmapCache by every
     // control showing the same picture at the same size: smooth scaling on
