@@ -44,7 +44,6 @@ private:
 };
 
 enum Kind { kOpen, kChoose, kPress, kClose, kProgress, kKinds };
-const char *const kKindName[kKinds] = {"open", "choose", "press", "close", "progress"};
 
 struct Step {
     Kind kind = kOpen;
@@ -86,8 +85,8 @@ struct Figures {
 QList<quint64> SeedsFromEnv()
 {
     QList<quint64> out;
-    const QString spec = qEnvironmentVariable("RELIABILITY_SEEDS");
-    for (const QString &part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QString wanted = qEnvironmentVariable("RELIABILITY_SEEDS");
+    for (const QString &part : wanted.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList range = part.trimmed().split(QLatin1Char('-'));
         const quint64 lo = range.value(0).toULongLong();
         const quint64 hi = range.size() > 1 ? range.value(1).toULongLong() : lo;
@@ -413,7 +412,7 @@ private slots:
             return;
         }
         for (quint64 seed : {1ull, 2ull, 3ull, 4ull, 5ull, 6ull})
-            QTest::addRow("seed %llu", seed) << seed << (steps > 0 ? steps : 600);
+            QTest::addRow("seed %llu", seed) << seed << (steps > 0 ? steps : 1000);
     }
 
     void randomSteps()
@@ -450,6 +449,12 @@ private slots:
                                  .arg(f.bothPersons);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(f.steps, qint64(steps));
+        if (steps >= 500) {
+            // A long run that never got this far checked too little.
+            QVERIFY(f.toAddress > 0);
+            QVERIFY(f.olderPress > 0);
+            QVERIFY(f.afterEnd > 0);
+        }
     }
 
 private:

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace {
 // CPU time of this thread: unlike wall time it does not depend on what else
@@ -78,6 +79,7 @@ private slots:
         ref::World model;
         probe::Binding real;
         QList<qint64> batchNs;   // CPU time of each batch of cycles
+        QList<qint64> batchMinNs; // its fastest cycle: what other load on the machine cannot inflate
         QList<long> batchRss;    // RSS after each batch
         qint64 slowestNs = 0;
         clicks::Settle();
@@ -85,6 +87,7 @@ private slots:
         QElapsedTimer wall;
         wall.start();
         qint64 batchCpu = 0; // clicks and their handling only, not the checks
+        qint64 batchMin = std::numeric_limits<qint64>::max();
         for (int i = 1; i <= total; ++i) {
             const qint64 cycleStart = ThreadCpuNs();
             // Open, choose, Avançar twice, Finalizar: the typical run.
@@ -106,6 +109,7 @@ private slots:
             const qint64 cycleNs = ThreadCpuNs() - cycleStart;
             slowestNs = std::max(slowestNs, cycleNs);
             batchCpu += cycleNs;
+            batchMin = std::min(batchMin, cycleNs);
 
             QStringList diffs = probe::CompareWizard(model, real, model.newest);
             diffs << probe::CompareLauncher(model, real);
@@ -113,8 +117,10 @@ private slots:
             QVERIFY2(FExceptions.isEmpty(), qPrintable(FExceptions.join(QLatin1Char('\n'))));
             if (i % kBatch == 0) {
                 batchNs << batchCpu;
+                batchMinNs << batchMin;
                 batchRss << clicks::RssKiB();
                 batchCpu = 0;
+                batchMin = std::numeric_limits<qint64>::max();
             }
         }
         // The finished wizards stay allocated and hidden, as designed.
@@ -124,14 +130,17 @@ private slots:
         const int batches = int(batchNs.size());
         const double firstMs = batchNs.first() / 1e6 / kBatch;
         const double lastMs = batchNs.last() / 1e6 / kBatch;
+        const double firstMinMs = batchMinNs.first() / 1e6;
+        const double lastMinMs = batchMinNs.last() / 1e6;
         // Memory per wizard over the first and the second half of the run.
         const int half = batches / 2;
         const double early = double(batchRss[half] - batchRss[0]) / (half * kBatch);
         const double late = double(batchRss[batches - 1] - batchRss[half]) / ((batches - 1 - half) * kBatch);
         const double overall = double(batchRss.last() - rssStart) / total;
         qInfo().noquote() << QStringLiteral(
-                                 "%1 wizards in %10 s: %2 ms CPU per open-and-finish at first, %3 ms at the end, "
-                                 "slowest %4 ms; RSS %5 -> %6 KiB, %7 KiB per wizard (first half %8, second half %9)")
+                                 "%1 wizards in %10 s: %2 ms CPU per open-and-finish at first, %3 ms at the end "
+                                 "(fastest %11 and %12 ms), slowest %4 ms; RSS %5 -> %6 KiB, %7 KiB per wizard "
+                                 "(first half %8, second half %9)")
                                  .arg(total)
                                  .arg(firstMs, 0, 'f', 2)
                                  .arg(lastMs, 0, 'f', 2)
@@ -141,9 +150,12 @@ private slots:
                                  .arg(overall, 0, 'f', 1)
                                  .arg(early, 0, 'f', 1)
                                  .arg(late, 0, 'f', 1)
-                                 .arg(wall.elapsed() / 1000.0, 0, 'f', 1);
+                                 .arg(wall.elapsed() / 1000.0, 0, 'f', 1)
+                                 .arg(firstMinMs, 0, 'f', 2)
+                                 .arg(lastMinMs, 0, 'f', 2);
         // Responsive: a cycle does not slow down as wizards pile up.
-        QVERIFY2(lastMs < 3 * firstMs + 1.0, "opening and finishing a wizard got slower as wizards piled up");
+        QVERIFY2(lastMinMs < 3 * firstMinMs + 1.0,
+                 "opening and finishing a wizard got slower as wizards piled up");
         // Flat: later wizards cost no more memory than earlier ones.
         QVERIFY2(late < 1.5 * early + 64, "memory per wizard grows with the number of wizards");
     }

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# One scripted run of the real program under valgrind memcheck, on its own
+# Xvfb, with real pointer events (xdotool): three wizards opened, the newest
+# cancelled, an older wizard's Avançar and Cancelar pressed after that, one
+# more wizard opened, then the launcher closed with its close box while
+# wizards are still open. Passes when memcheck reports no error (invalid
+# reads or writes included; tools/valgrind.supp hides two reports from
+# system libraries) and the program ends with status 0.
+#
+# Usage: valgrind_run.sh PROGRAM CLOSE_TOOL [LOG]
+#   PROGRAM     the FormTestaWizard executable
+#   CLOSE_TOOL  tests/e2e's x11_close_window (WM_DELETE_WINDOW, like a close box)
+#   LOG         memcheck's log (default ./valgrind_run.log)
+set -uo pipefail
+
+if (($# < 2)); then
+  sed -n '10,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  exit 2
+fi
+program=$1
+closer=$2
+log=${3:-$PWD/valgrind_run.log}
+supp=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/tools/valgrind.supp
+
+for tool in valgrind Xvfb xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "valgrind_run: '$tool' not found" >&2; exit 1; }
+done
+
+xvfb_pid=
+app_pid=
+cleanup() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to fd 3.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [[ -s $display_file ]] && break
+  sleep 0.1
+done
+display=$(tr -dc '0-9' <"$display_file")
+rm -f "$display_file"
+[[ -n $display ]] || { echo "valgrind_run: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$display
+
+valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
+  --child-silent-after-fork=yes --suppressions="$supp" --log-file="$log" "$program" &
+app_pid=$!
+
+# Polls up to two minutes (memcheck is slow to start); prints the window ids.
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+wait_count() { # NAME AT_LEAST
+  for _ in $(seq 1 240); do
+    (($(visible "$1" | wc -l) >= $2)) && return 0
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.5
+  done
+  return 1
+}
+die() { echo "valgrind_run: $*" >&2; exit 1; }
+# Clicks at x,y inside a window, then gives the program time to handle it.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 2; }
+
+wait_count '^Form Testa Wizard$' 1 || die "the launcher did not appear"
+launcher=$(visible '^Form Testa Wizard$' | head -n 1)
+sleep 2
+for n in 1 2 3; do
+  click "$launcher" 133 84 # Abrir Wizard
+  wait_count '^Wizard$' "$n" || die "wizard $n did not appear"
+done
+newest=$(visible '^Wizard$' | tail -n 1)
+click "$newest" 327 527 # Cancelar (bottom bar at 507, button at 290,8)
+older=$(visible '^Wizard$' | tail -n 1)
+click "$older" 537 527 # Avançar of an older wizard after the newest ended
+click "$older" 327 527 # and its Cancelar
+click "$launcher" 133 84
+echo "valgrind_run: $(visible '^Wizard$' | wc -l) wizards on screen when the launcher closes"
+"$closer" "$launcher" || die "could not close the launcher"
+for _ in $(seq 1 240); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.5; done
+wait "$app_pid"
+status=$?
+app_pid=
+grep -E 'ERROR SUMMARY|Invalid (read|write)' "$log"
+echo "valgrind_run: exit status $status (99: memcheck found errors, see $log)"
+exit "$status"
