@@ -143,6 +143,19 @@ protected:
     }
 };
 
+// Milliseconds from just before action to the first paint of an object that
+// match chooses; NaN when none comes.
+template <class Action>
+double toFirstPaint(PaintProbe &probe, std::function<bool(QObject *)> match, Action action)
+{
+    probe.arm(std::move(match));
+    const qint64 t0 = nowNs();
+    action();
+    const bool ok = waitUntil([&] { return probe.hit; });
+    const qint64 t1 = nowNs();
+    return ok ? ms(t1 - t0) : std::nan("");
+}
+
 // Counts paints of one widget and what a reader says at each paint.
 class PaintLog : public QObject {
 public:
@@ -354,6 +367,14 @@ struct Ours {
     TfrmPrincipal *launcher = nullptr;
 
     void open() { launcher->btnCriaWizard->click(); }
+    // A new wizard on the address page, through "Pessoa Física".
+    void openAtAddressPage()
+    {
+        open();
+        frmHome->rg1->ItemIndex(0);
+        frmWizard->btnAvancar->click();
+        frmWizard->btnAvancar->click();
+    }
     // Ends the flow as Finalizar does, then releases what the flow keeps by
     // design, so that every repetition starts from the same state.
     void discard()
@@ -364,6 +385,26 @@ struct Ours {
         delete frmEnder.data();
         delete frmWizard.data();
     }
+};
+
+// The program started as its entry starts it, up to the launcher's first
+// paint, with a paint probe watching the whole application.
+struct OursRun {
+    TApplication app;
+    Ours ours;
+    PaintProbe probe;
+
+    OursRun(int &argc, char **argv)
+        : app(argc, argv)
+    {
+        app.Initialize();
+        ours.launcher = frmPrincipal = app.CreateForm<TfrmPrincipal>();
+        ours.launcher->Show();
+        qApp->installEventFilter(&probe);
+        probe.arm([this](QObject *o) { return o == ours.launcher; });
+        waitUntil([this] { return probe.hit; });
+    }
+    ~OursRun() { qApp->removeEventFilter(&probe); }
 };
 
 // ---------------------------------------------------------------- progress test
@@ -399,6 +440,35 @@ int widthChangesOfHandler(QSize size)
     return changes;
 }
 
+// The handler's sequence of settings, on a peer bar.
+template <class Bar>
+void driveLikeHandler(Bar &bar)
+{
+    bar.setMaximum(kProgressMax);
+    bar.setMinimum(0);
+    bar.setValue(0);
+    for (int v = 0; v <= kProgressMax; ++v)
+        bar.setValue(v);
+    bar.setValue(0);
+}
+
+// Runs action once: its time, the paints log counts during it and those
+// that come after it.
+template <class Action>
+ProgressFigures measurePaints(PaintLog &log, Action action)
+{
+    log.clear();
+    const qint64 t0 = nowNs();
+    action();
+    const qint64 t1 = nowNs();
+    ProgressFigures f;
+    f.ms = ms(t1 - t0);
+    f.paints = log.paints;
+    settle();
+    f.latePaints = log.paints - f.paints;
+    return f;
+}
+
 void benchProgress(Ours &ours)
 {
     out("\nProgress test: the address page's test button in a docked wizard, press to return\n"
@@ -407,10 +477,7 @@ void benchProgress(Ours &ours)
         kProgressMax, kProgressReps, kQProgressBarReps);
 
     // The program's wizard on the address page, reached through the flow.
-    ours.open();
-    frmHome->rg1->ItemIndex(0);
-    frmWizard->btnAvancar->click();
-    frmWizard->btnAvancar->click();
+    ours.openAtAddressPage();
     QPointer<TfrmWizard> wizard = frmWizard;
     TJvSpecialProgress *bar = wizard->pbarWizard;
     PaintLog ourLog(bar, [bar] { return bar->FilledPixels(); });
@@ -433,56 +500,24 @@ void benchProgress(Ours &ours)
     settle(200);
 
     auto runOurs = [&] {
-        ourLog.clear();
-        const qint64 t0 = nowNs();
-        frmEnder->btnTestaPBar->click();
-        const qint64 t1 = nowNs();
-        ProgressFigures f;
-        f.ms = ms(t1 - t0);
-        f.paints = ourLog.paints;
-        // One paint per change: no paint repeats the width of the one before.
-        for (std::size_t i = 1; i < ourLog.values.size(); ++i)
+        ProgressFigures f = measurePaints(ourLog, [] { frmEnder->btnTestaPBar->click(); });
+        // One paint per change: no paint during the run repeats the width of the one before.
+        for (int i = 1; i < f.paints; ++i)
             if (ourLog.values[i] == ourLog.values[i - 1])
                 f.onePerWidth = false;
-        settle();
-        f.latePaints = ourLog.paints - f.paints;
         return f;
     };
     auto runFloor = [&] {
-        floorLog.clear();
-        const qint64 t0 = nowNs();
-        floor->setVisible(true);
-        floor->setMaximum(kProgressMax);
-        floor->setMinimum(0);
-        floor->setValue(0);
-        for (int v = 0; v <= kProgressMax; ++v)
-            floor->setValue(v);
-        floor->setValue(0);
-        const qint64 t1 = nowNs();
-        ProgressFigures f;
-        f.ms = ms(t1 - t0);
-        f.paints = floorLog.paints;
-        settle();
-        f.latePaints = floorLog.paints - f.paints;
-        return f;
+        return measurePaints(floorLog, [&] {
+            floor->setVisible(true);
+            driveLikeHandler(*floor);
+        });
     };
     auto runQBar = [&] {
-        qbarLog.clear();
-        const qint64 t0 = nowNs();
-        qbar->setVisible(true);
-        qbar->setMaximum(kProgressMax);
-        qbar->setMinimum(0);
-        qbar->setValue(0);
-        for (int v = 0; v <= kProgressMax; ++v)
-            qbar->setValue(v);
-        qbar->setValue(0);
-        const qint64 t1 = nowNs();
-        ProgressFigures f;
-        f.ms = ms(t1 - t0);
-        f.paints = qbarLog.paints;
-        settle();
-        f.latePaints = qbarLog.paints - f.paints;
-        return f;
+        return measurePaints(qbarLog, [&] {
+            qbar->setVisible(true);
+            driveLikeHandler(*qbar);
+        });
     };
 
     runOurs();
@@ -547,21 +582,13 @@ void benchWizard(Ours &ours, PaintProbe &probe)
     // Click to the first paint of the home page in its wizard.
     auto openOurs = [&] {
         settle();
-        probe.arm([](QObject *o) { return frmHome && o == frmHome.data(); });
-        const qint64 t0 = nowNs();
-        ours.open();
-        const bool ok = waitUntil([&] { return probe.hit; });
-        const qint64 t1 = nowNs();
-        return ok ? ms(t1 - t0) : std::nan("");
+        return toFirstPaint(probe, [](QObject *o) { return frmHome && o == frmHome.data(); },
+                            [&] { ours.open(); });
     };
     auto openPeer = [&] {
         settle();
-        probe.arm([&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); });
-        const qint64 t0 = nowNs();
-        peer.button->click();
-        const bool ok = waitUntil([&] { return probe.hit; });
-        const qint64 t1 = nowNs();
-        return ok ? ms(t1 - t0) : std::nan("");
+        return toFirstPaint(probe, [&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); },
+                            [&] { peer.button->click(); });
     };
     auto discardPeer = [&] {
         delete peer.wizard.data();
@@ -573,24 +600,18 @@ void benchWizard(Ours &ours, PaintProbe &probe)
         openOurs();
         frmHome->rg1->ItemIndex(0);
         settle();
-        probe.arm([](QObject *o) { return frmPF && o == frmPF.data(); });
-        const qint64 t0 = nowNs();
-        frmWizard->btnAvancar->click();
-        const bool ok = waitUntil([&] { return probe.hit; });
-        const qint64 t1 = nowNs();
+        const double t = toFirstPaint(probe, [](QObject *o) { return frmPF && o == frmPF.data(); },
+                                      [] { frmWizard->btnAvancar->click(); });
         ours.discard();
-        return ok ? ms(t1 - t0) : std::nan("");
+        return t;
     };
     auto nextPeer = [&] {
         openPeer();
         settle();
-        probe.arm([&](QObject *o) { return peer.wizard && o == peer.pages[1].data(); });
-        const qint64 t0 = nowNs();
-        peer.wizard->next();
-        const bool ok = waitUntil([&] { return probe.hit; });
-        const qint64 t1 = nowNs();
+        const double t = toFirstPaint(probe, [&](QObject *o) { return peer.wizard && o == peer.pages[1].data(); },
+                                      [&] { peer.wizard->next(); });
         discardPeer();
-        return ok ? ms(t1 - t0) : std::nan("");
+        return t;
     };
 
     std::vector<double> oOpen, pOpen, oNext, pNext;
@@ -691,48 +712,42 @@ struct MemFigures {
     bool ok = false;
 };
 
-// One child process: resident memory with the launcher shown, with one
-// wizard open, after that wizard ended, and after n more opened and ended.
+// Resident memory with the launcher painted, with one wizard open, after
+// that wizard ended, and after n more opened and ended; printed for spawnMem.
+void reportMem(int n, const std::function<void()> &openOne, const std::function<void()> &endOne)
+{
+    settle(200);
+    const long launcher = rssKiB();
+    openOne();
+    settle(150);
+    const long one = rssKiB();
+    endOne();
+    settle(200);
+    const long finished = rssKiB();
+    const long heapFinished = heapKiB();
+    for (int i = 0; i < n; ++i) {
+        openOne();
+        endOne();
+        settle(50);
+    }
+    settle(200);
+    out("mem %ld %ld %ld %ld %d %ld %ld\n", launcher, one, finished, rssKiB(), n, heapFinished, heapKiB());
+}
+
+// One child process: reportMem for the program or for the QWizard peer.
 int memChild(const QString &side, int n, int &argc, char **argv)
 {
-    long heapFinished = 0;
-    auto report = [n, &heapFinished](long launcher, long one, long finished, long after) {
-        out("mem %ld %ld %ld %ld %d %ld %ld\n", launcher, one, finished, after, n, heapFinished,
-            heapKiB());
-    };
     if (side == QLatin1String("ours")) {
-        TApplication app(argc, argv);
-        app.Initialize();
-        Ours ours;
-        ours.launcher = frmPrincipal = app.CreateForm<TfrmPrincipal>();
-        ours.launcher->Show();
-        PaintProbe probe;
-        qApp->installEventFilter(&probe);
-        probe.arm([&](QObject *o) { return o == ours.launcher; });
-        waitUntil([&] { return probe.hit; });
-        settle(200);
-        const long launcher = rssKiB();
-        auto openOne = [&] {
-            probe.arm([](QObject *o) { return frmHome && o == frmHome.data(); });
-            ours.open();
-            waitUntil([&] { return probe.hit; });
-            settle(50);
-        };
-        openOne();
-        settle(150);
-        const long one = rssKiB();
-        ours.launcher->WizardFinalizar(nullptr);
-        settle(200);
-        const long finished = rssKiB();
-        heapFinished = heapKiB();
-        for (int i = 0; i < n; ++i) {
-            openOne();
-            ours.launcher->WizardFinalizar(nullptr);
-            settle(50);
-        }
-        settle(200);
-        report(launcher, one, finished, rssKiB());
-        qApp->removeEventFilter(&probe);
+        OursRun run(argc, argv);
+        reportMem(
+            n,
+            [&] {
+                run.probe.arm([](QObject *o) { return frmHome && o == frmHome.data(); });
+                run.ours.open();
+                waitUntil([&] { return run.probe.hit; });
+                settle(50);
+            },
+            [&] { run.ours.launcher->WizardFinalizar(nullptr); });
         return 0;
     }
     QApplication app(argc, argv);
@@ -742,30 +757,17 @@ int memChild(const QString &side, int n, int &argc, char **argv)
     probe.arm([&](QObject *o) { return o == &peer.window; });
     peer.window.show();
     waitUntil([&] { return probe.hit; });
-    settle(200);
-    const long launcher = rssKiB();
     std::vector<std::unique_ptr<QWizard>> keep;
-    auto openOne = [&] {
-        probe.arm([&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); });
-        peer.button->click();
-        keep.emplace_back(peer.wizard.data());
-        waitUntil([&] { return probe.hit; });
-        settle(50);
-    };
-    openOne();
-    settle(150);
-    const long one = rssKiB();
-    keep.back()->hide();
-    settle(200);
-    const long finished = rssKiB();
-    heapFinished = heapKiB();
-    for (int i = 0; i < n; ++i) {
-        openOne();
-        keep.back()->hide();
-        settle(50);
-    }
-    settle(200);
-    report(launcher, one, finished, rssKiB());
+    reportMem(
+        n,
+        [&] {
+            probe.arm([&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); });
+            peer.button->click();
+            keep.emplace_back(peer.wizard.data());
+            waitUntil([&] { return probe.hit; });
+            settle(50);
+        },
+        [&] { keep.back()->hide(); });
     qApp->removeEventFilter(&probe);
     return 0;
 }
@@ -831,26 +833,17 @@ void benchMemory()
 
 int platformRun(int &argc, char **argv)
 {
-    TApplication app(argc, argv);
-    app.Initialize();
-    Ours ours;
-    ours.launcher = frmPrincipal = app.CreateForm<TfrmPrincipal>();
-    ours.launcher->Show();
-    PaintProbe probe;
-    qApp->installEventFilter(&probe);
-    probe.arm([&](QObject *o) { return o == ours.launcher; });
-    waitUntil([&] { return probe.hit; });
+    OursRun run(argc, argv);
     settle(200);
 
     out("== platform %s ==\n", qPrintable(platformName()));
-    benchProgress(ours);
-    benchWizard(ours, probe);
+    benchProgress(run.ours);
+    benchWizard(run.ours, run.probe);
     benchStartup();
     benchMemory();
     for (const Target &t : gTargets)
         out("target %s|%s|%.6g|%s%.2f|%s\n", qPrintable(platformName()), qPrintable(t.name), t.value,
             t.exact ? "==" : t.atMost ? "<=" : ">=", t.limit, t.pass() ? "pass" : "short");
-    qApp->removeEventFilter(&probe);
     return 0;
 }
 
@@ -858,21 +851,12 @@ int platformRun(int &argc, char **argv)
 
 int profileRun(const QString &what, int n, int &argc, char **argv)
 {
-    TApplication app(argc, argv);
-    app.Initialize();
-    Ours ours;
-    ours.launcher = frmPrincipal = app.CreateForm<TfrmPrincipal>();
-    ours.launcher->Show();
-    PaintProbe probe;
-    qApp->installEventFilter(&probe);
-    probe.arm([&](QObject *o) { return o == ours.launcher; });
-    waitUntil([&] { return probe.hit; });
+    OursRun run(argc, argv);
+    Ours &ours = run.ours;
+    PaintProbe &probe = run.probe;
     settle(100);
     if (what == QLatin1String("progress")) {
-        ours.open();
-        frmHome->rg1->ItemIndex(0);
-        frmWizard->btnAvancar->click();
-        frmWizard->btnAvancar->click();
+        ours.openAtAddressPage();
         settle(100);
         for (int i = 0; i < n; ++i)
             frmEnder->btnTestaPBar->click();
@@ -883,14 +867,8 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
         window.setGeometry(440, 156, 743, 548);
         window.show();
         settle(100);
-        for (int i = 0; i < n; ++i) {
-            bar->setMaximum(kProgressMax);
-            bar->setMinimum(0);
-            bar->setValue(0);
-            for (int v = 0; v <= kProgressMax; ++v)
-                bar->setValue(v);
-            bar->setValue(0);
-        }
+        for (int i = 0; i < n; ++i)
+            driveLikeHandler(*bar);
     } else if (what == QLatin1String("open") || what == QLatin1String("qwizard-open")) {
         // Also prints where the time goes: in the click, or until the paint.
         PeerLauncher peer;
@@ -919,7 +897,6 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
         out("unknown profile: %s\n", qPrintable(what));
         return 2;
     }
-    qApp->removeEventFilter(&probe);
     return 0;
 }
 

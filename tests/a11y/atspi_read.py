@@ -75,6 +75,22 @@ def find(root, role, name=None, showing=None):
     return None
 
 
+def radio_items(root, name):
+    """The radio buttons of the last node under root named name."""
+    group = None
+    for n in walk(root):
+        if n.name == name:
+            group = n
+    return [c for c in (group or []) if c is not None and c.getRole() == R.ROLE_RADIO_BUTTON]
+
+
+def press_to_page(wizard, button, tab_name, what):
+    """Presses button and waits until the page tab tab_name is selected; the tab, or None."""
+    press(button)
+    return wait_for(lambda: (t := find(wizard, R.ROLE_PAGE_TAB, tab_name)) and has(t, R.STATE_SELECTED) and t,
+                    what)
+
+
 def has(node, state):
     return node.getState().contains(state)
 
@@ -145,11 +161,7 @@ def run():
         check(home.getRole() == R.ROLE_PAGE_TAB and home.name == "Home" and has(home, R.STATE_SELECTED),
               "wizard: page tab 'Home' is the selected one")
 
-    group = None
-    for n in walk(wizard):
-        if n.name == "Escolha o tipo de pessoa":
-            group = n
-    items = [c for c in (group or []) if c is not None and c.getRole() == R.ROLE_RADIO_BUTTON]
+    items = radio_items(wizard, "Escolha o tipo de pessoa")
     check([i.name for i in items] == ["Pessoa Física", "Pessoa Jurídica"],
           "home: the radio group 'Escolha o tipo de pessoa' holds its two items")
     check(items and not any(has(i, R.STATE_CHECKED) for i in items), "home: no item is checked at first")
@@ -160,9 +172,7 @@ def run():
           "home: choosing 'Pessoa Física' checks it")
 
     # -- the individual-person page
-    press(buttons["Avançar"])
-    pf_tab = wait_for(lambda: (t := find(wizard, R.ROLE_PAGE_TAB, "PessoaFisica")) and has(t, R.STATE_SELECTED) and t,
-                      "the PessoaFisica page")
+    pf_tab = press_to_page(wizard, buttons["Avançar"], "PessoaFisica", "the PessoaFisica page")
     if not pf_tab:
         return
     edit = find(pf_tab, R.ROLE_TEXT)
@@ -174,16 +184,10 @@ def run():
           "PF: Voltar shows and Cancelar is hidden")
 
     # -- the address page and its progress test
-    press(buttons["Avançar"])
-    end_tab = wait_for(lambda: (t := find(wizard, R.ROLE_PAGE_TAB, "EnderPF")) and has(t, R.STATE_SELECTED) and t,
-                       "the address page")
+    end_tab = press_to_page(wizard, buttons["Avançar"], "EnderPF", "the address page")
     if not end_tab:
         return
-    kind = None
-    for n in walk(end_tab):
-        if n.name == "Tipo Pessoa":
-            kind = n
-    kind_items = [c for c in (kind or []) if c is not None and c.getRole() == R.ROLE_RADIO_BUTTON]
+    kind_items = radio_items(end_tab, "Tipo Pessoa")
     check(len(kind_items) == 2 and has(kind_items[0], R.STATE_CHECKED)
           and not has(kind_items[0], R.STATE_ENABLED),
           "address: 'Tipo Pessoa' shows 'Pessoa Física' checked and cannot be changed")

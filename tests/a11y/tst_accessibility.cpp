@@ -6,6 +6,8 @@
 #include "ufrmEnderPessoa.h"
 #include "ufrmWizard.h"
 
+#include "LauncherFixture.h"
+
 #include <QAccessible>
 #include <QRadioButton>
 #include <QtTest>
@@ -52,18 +54,12 @@ private:
 
 void tst_Accessibility::init()
 {
-    FLauncher = new TfrmPrincipal();
-    FLauncher->Show();
-    FLauncher->btnCriaWizard->Click();
-    FWizard = frmWizard.data();
-    QVERIFY(FWizard);
-    QVERIFY(QTest::qWaitForWindowExposed(FWizard));
+    testsupport::openLauncherAndWizard(FLauncher, FWizard);
 }
 
 void tst_Accessibility::cleanup()
 {
-    TForm::FreeAll();
-    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    testsupport::freeForms();
 }
 
 void tst_Accessibility::controlsHaveRoleAndName_data()
@@ -72,15 +68,15 @@ void tst_Accessibility::controlsHaveRoleAndName_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("launcher") << "launcher" << int(QAccessible::Window) << "Form Testa Wizard";
+    QTest::newRow("launcher") << "frmPrincipal" << int(QAccessible::Window) << "Form Testa Wizard";
     QTest::newRow("launcher button") << "btnCriaWizard" << int(QAccessible::Button) << "Abrir Wizard";
-    QTest::newRow("wizard") << "wizard" << int(QAccessible::Window) << "Wizard";
+    QTest::newRow("wizard") << "frmWizard" << int(QAccessible::Window) << "Wizard";
     QTest::newRow("banner") << "jvImg1" << int(QAccessible::Graphic) << "Banner do assistente";
     QTest::newRow("information") << "lblInfo" << int(QAccessible::StaticText) << "Teste de inicialização";
     QTest::newRow("site") << "lblSite" << int(QAccessible::StaticText) << "example.org";
     QTest::newRow("progress bar") << "pbarWizard" << int(QAccessible::ProgressBar) << "";
     QTest::newRow("page control") << "pgcWizard" << int(QAccessible::PageTabList) << "";
-    QTest::newRow("home sheet") << "homeSheet" << int(QAccessible::PageTab) << "Home";
+    QTest::newRow("home sheet") << "pgcWizard.0" << int(QAccessible::PageTab) << "Home";
     QTest::newRow("docked home form") << "frmHome" << int(QAccessible::Client) << "";
     QTest::newRow("Cancelar") << "btnCancelar" << int(QAccessible::Button) << "Cancelar";
     QTest::newRow("Voltar") << "btnRetroceder" << int(QAccessible::Button) << "Voltar";
@@ -100,28 +96,7 @@ void tst_Accessibility::controlsHaveRoleAndName()
     QFETCH(int, role);
     QFETCH(QString, name);
 
-    const QHash<QString, QObject *> controls{
-        {"launcher", FLauncher},
-        {"btnCriaWizard", FLauncher->btnCriaWizard},
-        {"wizard", FWizard},
-        {"jvImg1", FWizard->jvImg1},
-        {"lblInfo", FWizard->lblInfo},
-        {"lblSite", FWizard->lblSite},
-        {"pbarWizard", FWizard->pbarWizard},
-        {"pgcWizard", FWizard->pgcWizard},
-        {"homeSheet", FWizard->pgcWizard->Pages(0)},
-        {"frmHome", frmHome.data()},
-        {"btnCancelar", FWizard->btnCancelar},
-        {"btnRetroceder", FWizard->btnRetroceder},
-        {"btnAvancar", FWizard->btnAvancar},
-        {"btnFinaizar", FWizard->btnFinaizar},
-        {"lbl1", frmHome->lbl1},
-        {"rg1", frmHome->rg1},
-        {"rg1.0", frmHome->rg1->Button(0)},
-        {"rg1.1", frmHome->rg1->Button(1)},
-        {"rgTipoPessoa", frmEnder->rgTipoPessoa},
-        {"btnTestaPBar", frmEnder->btnTestaPBar},
-    };
+    const QHash<QString, QWidget *> controls = testsupport::controlsByName(FLauncher, FWizard);
     QAccessibleInterface *iface = a11y(controls.value(control));
     QVERIFY2(iface && iface->isValid(), qPrintable(control));
     QCOMPARE(int(iface->role()), role);

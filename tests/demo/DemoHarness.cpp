@@ -1,5 +1,7 @@
 #include "DemoHarness.h"
 
+#include "LauncherFixture.h"
+
 #include <QApplication>
 #include <QRadioButton>
 #include <QStyle>
@@ -27,8 +29,7 @@ void Session::start()
         previousHandler = qInstallMessageHandler(dropRaiseWarnings);
     errors.clear();
     ui::SetExceptionSink([this](const QString &message) { errors << message; });
-    frmPrincipal = new TfrmPrincipal();
-    frmPrincipal->Show();
+    frmPrincipal = testsupport::showLauncher();
     QVERIFY(QTest::qWaitForWindowExposed(frmPrincipal));
 }
 

@@ -50,6 +50,31 @@ BarState storedBar(const TfrmWizard *w)
     return {w->iPBarMin(), w->iPBarMax(), w->iPBarPos(), w->iPBarVisible()};
 }
 
+// The first of two wizards, with the page forms it had when the second opened.
+struct OlderWizard {
+    QPointer<TfrmWizard> wizard;
+    QList<QPointer<TForm>> forms;
+};
+
+// Opens a wizard, runs olderSteps on it, then opens a newer one.
+void openOlderThenNewer(Session &session, const QStringList &olderSteps, OlderWizard &older)
+{
+    DEMO_STEP(session.openWizard());
+    DEMO_STEP(run(olderSteps));
+    older.wizard = frmWizard;
+    older.forms = {frmHome.data(), frmPF.data(), frmPJ.data(), frmEnder.data()};
+    DEMO_STEP(session.openWizard());
+}
+
+// The older wizard still shows what it showed (view), and kept its forms.
+void checkOlderUntouched(const OlderWizard &older, const QString &view)
+{
+    QCOMPARE(describe(older.wizard), view);
+    QVERIFY(older.wizard->isVisible());
+    for (const QPointer<TForm> &f : older.forms)
+        QVERIFY(f);
+}
+
 } // namespace
 
 class tst_DemoFlow : public QObject {
@@ -309,22 +334,15 @@ void tst_DemoFlow::olderWizardsButtonsActOnTheNewest()
     QFETCH(bool, newestEnded);
     QFETCH(QString, newestFront);
 
-    DEMO_STEP(FSession.openWizard());
-    DEMO_STEP(run(olderSteps));
-    const QPointer<TfrmWizard> older = frmWizard;
-    const QList<QPointer<TForm>> olderForms{frmHome.data(), frmPF.data(), frmPJ.data(),
-                                            frmEnder.data()};
-    DEMO_STEP(FSession.openWizard());
+    OlderWizard older;
+    DEMO_STEP(openOlderThenNewer(FSession, olderSteps, older));
     DEMO_STEP(run(newerSteps));
     const QPointer<TfrmWizard> newest = frmWizard;
-    const QString olderView = describe(older);
+    const QString olderView = describe(older.wizard);
 
-    DEMO_STEP(press(older, pressInOlder));
+    DEMO_STEP(press(older.wizard, pressInOlder));
 
-    QCOMPARE(describe(older), olderView);
-    QVERIFY(older->isVisible());
-    for (const QPointer<TForm> &f : olderForms)
-        QVERIFY(f);
+    DEMO_STEP(checkOlderUntouched(older, olderView));
     QVERIFY(frmWizard == newest);
     if (newestEnded) {
         QTRY_VERIFY(!frmHome && !frmPF && !frmPJ);
@@ -362,27 +380,20 @@ void tst_DemoFlow::olderWizardsButtonsAreHarmlessAfterTheNewestEnded()
     QFETCH(QStringList, endNewest);
     QFETCH(QStringList, pressInOlder);
 
-    DEMO_STEP(FSession.openWizard());
-    DEMO_STEP(run(olderSteps));
-    const QPointer<TfrmWizard> older = frmWizard;
-    const QList<QPointer<TForm>> olderForms{frmHome.data(), frmPF.data(), frmPJ.data(),
-                                            frmEnder.data()};
-    DEMO_STEP(FSession.openWizard());
+    OlderWizard older;
+    DEMO_STEP(openOlderThenNewer(FSession, olderSteps, older));
     const QPointer<TfrmWizard> newest = frmWizard;
     DEMO_STEP(run(endNewest));
     QTRY_VERIFY(!frmHome && !frmPF && !frmPJ);
     QVERIFY(newest->isHidden());
-    const QString olderView = describe(older);
+    const QString olderView = describe(older.wizard);
     const QString newestView = describe(newest);
 
     for (const QString &button : pressInOlder)
-        DEMO_STEP(press(older, button));
+        DEMO_STEP(press(older.wizard, button));
 
     QVERIFY2(FSession.errors.isEmpty(), qPrintable(FSession.errors.join(" | ")));
-    QCOMPARE(describe(older), olderView);
-    QVERIFY(older->isVisible());
-    for (const QPointer<TForm> &f : olderForms)
-        QVERIFY(f);
+    DEMO_STEP(checkOlderUntouched(older, olderView));
     QVERIFY(newest && frmEnder);
     QVERIFY(newest->isHidden());
     QCOMPARE(describe(newest), newestView);

@@ -22,6 +22,7 @@ program=$1
 close_tool=$2
 out=${3:-$PWD/registration_flow}
 timeout=${E2E_TIMEOUT:-60}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 # ---------------------------------------------------------------------------
 # Tools and reporting
@@ -55,7 +56,6 @@ step_name="setup"
 failures=0
 shot_no=0
 last_shot=""
-xvfb_pid=""
 app_pid=""
 app_status=""
 
@@ -92,10 +92,7 @@ cleanup() {
     kill -KILL "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
   fi
-  if [[ -n $xvfb_pid ]]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  xvfb_stop
   if ((failures > 0)) || ((rc != 0)); then
     if [[ -s $out/program.log ]]; then
       echo "---- program output ($out/program.log) ----"
@@ -388,20 +385,8 @@ check_home_page() { # NAME
 # The flow
 
 step "start Xvfb"
-exec {display_fd}>"$out/xvfb.display"
 # -noreset: the server must not restart when the program, its last client, ends.
-Xvfb -displayfd "$display_fd" -screen 0 1600x1000x24 -dpi 96 -nolisten tcp -noreset \
-  >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec {display_fd}>&-
-deadline=$((SECONDS + timeout))
-until [[ -s $out/xvfb.display ]]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || die "Xvfb did not start: $(tail -n 5 "$out/xvfb.log")"
-  ((SECONDS >= deadline)) && die "Xvfb chose no display within ${timeout}s"
-  sleep 0.1
-done
-DISPLAY=":$(head -n 1 "$out/xvfb.display")"
-export DISPLAY
+xvfb_start "$out/xvfb.log" "$timeout" -screen 0 1600x1000x24 -dpi 96 -noreset || die "$xvfb_error"
 echo "   display $DISPLAY"
 
 step "start the program"

@@ -9,6 +9,8 @@
 #include "ufrmEnderPessoa.h"
 #include "ufrmWizard.h"
 
+#include "LauncherFixture.h"
+
 #include <QPainter>
 #include <QRadioButton>
 #include <QtTest>
@@ -79,18 +81,12 @@ void tst_HighDpi::initTestCase()
 
 void tst_HighDpi::init()
 {
-    FLauncher = new TfrmPrincipal();
-    FLauncher->Show();
-    FLauncher->btnCriaWizard->Click();
-    FWizard = frmWizard.data();
-    QVERIFY(FWizard);
-    QVERIFY(QTest::qWaitForWindowExposed(FWizard));
+    testsupport::openLauncherAndWizard(FLauncher, FWizard);
 }
 
 void tst_HighDpi::cleanup()
 {
-    TForm::FreeAll();
-    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    testsupport::freeForms();
 }
 
 void tst_HighDpi::windowsKeepTheirDesignedLayout_data()
@@ -133,29 +129,7 @@ void tst_HighDpi::windowsKeepTheirDesignedLayout()
     for (QWidget *w : {static_cast<QWidget *>(frmPJ.data()), static_cast<QWidget *>(frmEnder.data())})
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
-    const QHash<QString, QWidget *> controls{
-        {"frmPrincipal", FLauncher},
-        {"btnCriaWizard", FLauncher->btnCriaWizard},
-        {"frmWizard", FWizard},
-        {"jvImg1", FWizard->jvImg1},
-        {"lblInfo", FWizard->lblInfo},
-        {"pgcWizard", FWizard->pgcWizard},
-        {"pnlWizard", FWizard->pnlWizard},
-        {"lblSite", FWizard->lblSite},
-        {"pbarWizard", FWizard->pbarWizard},
-        {"btnCancelar", FWizard->btnCancelar},
-        {"btnRetroceder", FWizard->btnRetroceder},
-        {"btnAvancar", FWizard->btnAvancar},
-        {"btnFinaizar", FWizard->btnFinaizar},
-        {"frmPJ", frmPJ.data()},
-        {"frmPJ.pnlPF", frmPJ->pnlPF},
-        {"frmPJ.edtNomePF", frmPJ->edtNomePF},
-        {"frmPJ.btnSavePJ", frmPJ->btnSavePJ},
-        {"frmEnder", frmEnder.data()},
-        {"pnlEnderPessoa", frmEnder->pnlEnderPessoa},
-        {"rgTipoPessoa", frmEnder->rgTipoPessoa},
-        {"btnTestaPBar", frmEnder->btnTestaPBar},
-    };
+    const QHash<QString, QWidget *> controls = testsupport::controlsByName(FLauncher, FWizard);
     QWidget *w = controls.value(control);
     QVERIFY(w);
     QCOMPARE(w->isWindow() ? QRect(QPoint(0, 0), w->size()) : w->geometry(), designed);
@@ -232,12 +206,7 @@ void tst_HighDpi::textIsDrawnAtDeviceResolution_data()
 void tst_HighDpi::textIsDrawnAtDeviceResolution()
 {
     QFETCH(QString, control);
-    const QHash<QString, QWidget *> controls{
-        {"lblInfo", FWizard->lblInfo},   {"btnAvancar", FWizard->btnAvancar},
-        {"btnCriaWizard", FLauncher->btnCriaWizard}, {"lbl1", frmHome->lbl1},
-        {"rg1", frmHome->rg1},           {"rg1.0", frmHome->rg1->Button(0)},
-    };
-    QWidget *w = controls.value(control);
+    QWidget *w = testsupport::controlsByName(FLauncher, FWizard).value(control);
     QVERIFY(w);
     const QImage shown = grabOf(w);
     QCOMPARE(shown.size(), w->size() * kRatio);

@@ -9,6 +9,8 @@
 #include "ufrmEnderPessoa.h"
 #include "ufrmWizard.h"
 
+#include "LauncherFixture.h"
+
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
@@ -78,17 +80,15 @@ private:
 
 void tst_Keyboard::init()
 {
-    FLauncher = new TfrmPrincipal();
-    FLauncher->Show();
+    FLauncher = testsupport::showLauncher();
     QVERIFY(QTest::qWaitForWindowExposed(FLauncher));
 }
 
 void tst_Keyboard::cleanup()
 {
-    TForm::FreeAll();
     FWizard = nullptr;
     FAllButtons = nullptr;
-    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    testsupport::freeForms();
 }
 
 void tst_Keyboard::goTo(const QString &page)
@@ -97,9 +97,9 @@ void tst_Keyboard::goTo(const QString &page)
         QApplication::setActiveWindow(FLauncher);
         return;
     }
-    FLauncher->btnCriaWizard->Click();
-    FWizard = frmWizard.data();
-    QVERIFY(FWizard);
+    testsupport::openWizard(FLauncher, FWizard);
+    if (QTest::currentTestFailed())
+        return;
     if (page == QLatin1String("PF") || page == QLatin1String("PJ") || page == QLatin1String("address")) {
         frmHome->rg1->ItemIndex(page == QLatin1String("PJ") ? 1 : 0);
         FWizard->btnAvancar->click();

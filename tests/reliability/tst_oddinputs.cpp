@@ -21,14 +21,14 @@ enum OpKind { opAdd, opIMostrar, opMostrar, opMostrarNivel, opAlias, opFree, opS
 struct Op {
     OpKind kind = opAdd;
     int level = 0;
-    QString alias;
-    QString description;
+    QString alias{}; // {}: the builders name only the fields they set
+    QString description{};
     int form = -1; // index into the row's forms; -1: none
     TPageAction action = aAvancar;
     quint8 ret = 0;
     // What the documented behaviour gives, when the row states it.
-    std::optional<int> wantInt;
-    std::optional<QString> wantString;
+    std::optional<int> wantInt{};
+    std::optional<QString> wantString{};
     bool wantRaise = false;
 };
 
@@ -37,14 +37,8 @@ using Script = QList<Op>;
 Op Add(int level, const QString &alias, int form, quint8 ret = 1u << prRetornable,
        const QString &description = QStringLiteral("d"))
 {
-    Op o;
-    o.kind = opAdd;
-    o.level = level;
-    o.alias = alias;
-    o.form = form;
-    o.ret = ret;
-    o.description = description;
-    return o;
+    return {.kind = opAdd, .level = level, .alias = alias, .description = description, .form = form,
+            .ret = ret};
 }
 Op IMostrar(int level, const QString &alias, int form, quint8 ret, bool raises = false)
 {
@@ -55,13 +49,7 @@ Op IMostrar(int level, const QString &alias, int form, quint8 ret, bool raises =
 }
 Op Mostrar(int level, const QString &alias, TPageAction action, int want)
 {
-    Op o;
-    o.kind = opMostrar;
-    o.level = level;
-    o.alias = alias;
-    o.action = action;
-    o.wantInt = want;
-    return o;
+    return {.kind = opMostrar, .level = level, .alias = alias, .action = action, .wantInt = want};
 }
 // Mostrar of a page whose form is gone: the failure reaches the caller.
 Op MostrarRaises(int level, const QString &alias)
@@ -73,47 +61,27 @@ Op MostrarRaises(int level, const QString &alias)
 }
 Op MostrarNivel(int level, bool raises = false)
 {
-    Op o;
-    o.kind = opMostrarNivel;
-    o.level = level;
-    o.wantRaise = raises;
-    return o;
+    return {.kind = opMostrarNivel, .level = level, .wantRaise = raises};
 }
 Op Alias(int level, const QString &want)
 {
-    Op o;
-    o.kind = opAlias;
-    o.level = level;
-    o.wantString = want;
-    return o;
+    return {.kind = opAlias, .level = level, .wantString = want};
 }
 Op Free(int form)
 {
-    Op o;
-    o.kind = opFree;
-    o.form = form;
-    return o;
+    return {.kind = opFree, .form = form};
 }
 Op Selecionar(const QString &alias)
 {
-    Op o;
-    o.kind = opSelecionar;
-    o.alias = alias;
-    return o;
+    return {.kind = opSelecionar, .alias = alias};
 }
 Op SetButtons(quint8 set)
 {
-    Op o;
-    o.kind = opSetButtons;
-    o.ret = set;
-    return o;
+    return {.kind = opSetButtons, .ret = set};
 }
 Op SetRetornable(quint8 set)
 {
-    Op o;
-    o.kind = opSetRetornable;
-    o.ret = set;
-    return o;
+    return {.kind = opSetRetornable, .ret = set};
 }
 
 constexpr quint8 kInicial = (1u << prInicial) | (1u << prCancelable);

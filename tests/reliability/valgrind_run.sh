@@ -21,31 +21,20 @@ program=$1
 closer=$2
 log=${3:-$PWD/valgrind_run.log}
 supp=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/tools/valgrind.supp
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 for tool in valgrind Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || { echo "valgrind_run: '$tool' not found" >&2; exit 1; }
 done
 
-xvfb_pid=
 app_pid=
 cleanup() {
   [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  xvfb_stop
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to fd 3.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [[ -s $display_file ]] && break
-  sleep 0.1
-done
-display=$(tr -dc '0-9' <"$display_file")
-rm -f "$display_file"
-[[ -n $display ]] || { echo "valgrind_run: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display
+xvfb_start /dev/null 10 -screen 0 1600x1200x24 || { echo "valgrind_run: $xvfb_error" >&2; exit 1; }
 
 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
   --child-silent-after-fork=yes --suppressions="$supp" --log-file="$log" "$program" &

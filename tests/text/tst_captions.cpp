@@ -8,6 +8,8 @@
 #include "ufrmEnderPessoa.h"
 #include "ufrmWizard.h"
 
+#include "LauncherFixture.h"
+
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -188,12 +190,12 @@ void tst_Captions::checkFindsACaptionThatDoesNotFit()
 
 void tst_Captions::init()
 {
-    FLauncher = new TfrmPrincipal();
-    FLauncher->Show();
-    FLauncher->btnCriaWizard->Click();
-    QVERIFY(frmWizard);
+    TfrmWizard *wizard = nullptr;
+    testsupport::openLauncherAndWizard(FLauncher, wizard);
+    if (QTest::currentTestFailed())
+        return;
     // The bar shows while the address page runs its test.
-    frmWizard->iPBarVisible(true);
+    wizard->iPBarVisible(true);
     // The page forms at their designed sizes, as windows of their own.
     for (TForm *f : {static_cast<TForm *>(frmPF.data()), static_cast<TForm *>(frmPJ.data()),
                      static_cast<TForm *>(frmEnder.data())})
@@ -202,8 +204,7 @@ void tst_Captions::init()
 
 void tst_Captions::cleanup()
 {
-    TForm::FreeAll();
-    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    testsupport::freeForms();
 }
 
 QHash<QString, QWidget *> tst_Captions::windows() const
