@@ -3,6 +3,7 @@
 #include "Application.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QPointer>
 
 namespace {
@@ -161,4 +162,22 @@ void TForm::Free()
         return;
     }
     delete this;
+}
+
+void TForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous() || !isWindow())
+        return;
+    // A hidden window would keep its native window and its pixel buffer
+    // (about 1.6 MB for a wizard) while the form stays allocated; release
+    // them once the hide is done. Showing the form again creates them anew.
+    QPointer<TForm> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self && self->isWindow() && self->isHidden() && self->testAttribute(Qt::WA_WState_Created))
+                self->destroy();
+        },
+        Qt::QueuedConnection);
 }

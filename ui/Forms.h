@@ -61,6 +61,7 @@ protected:
     // before the caller can use the form.
     void DoCreate();
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     TCloseAction RunCloseHandler();
