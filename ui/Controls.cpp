@@ -151,7 +151,7 @@ void SetBounds(QWidget *w, int left, int top, int width, int height)
         f.designParent = p->size();
         f.hasDesignParent = true;
     }
-    w->setGeometry(r);
+    Place(w, r);
 }
 
 void Resize(QWidget *w, QSize size)
@@ -159,7 +159,7 @@ void Resize(QWidget *w, QSize size)
     Facts &f = factsFor(w);
     if (f.hasDesignRect)
         f.designRect = QRect(f.designRect.topLeft(), size);
-    w->resize(size);
+    Place(w, QRect(w->pos(), size));
 }
 
 void SetDesignParentSize(QWidget *w, QSize size)
@@ -200,16 +200,11 @@ void Realign(QWidget *host)
     if (!host)
         return;
     const QList<QWidget *> children = Controls(host);
-    // Read once: a property lookup costs more than placing the control.
-    QVarLengthArray<TAlign, 16> aligns;
-    for (QWidget *c : children)
-        aligns.append(Align(c));
     QRect area = host->contentsRect();
     // Edges first, in the platform's order, then the client filler.
     for (TAlign pass : {alTop, alBottom, alLeft, alRight}) {
-        for (qsizetype i = 0; i < children.size(); ++i) {
-            QWidget *c = children[i];
-            if (aligns[i] != pass || c->isHidden())
+        for (QWidget *c : children) {
+            if (Align(c) != pass || c->isHidden())
                 continue;
             switch (pass) {
             case alTop:
@@ -233,13 +228,12 @@ void Realign(QWidget *host)
             }
         }
     }
-    for (qsizetype i = 0; i < children.size(); ++i) {
-        if (aligns[i] == alClient && !children[i]->isHidden())
-            Place(children[i], area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0)));
+    for (QWidget *c : children) {
+        if (Align(c) == alClient && !c->isHidden())
+            Place(c, area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0)));
     }
-    for (qsizetype i = 0; i < children.size(); ++i) {
-        QWidget *c = children[i];
-        if (aligns[i] != alNone)
+    for (QWidget *c : children) {
+        if (Align(c) != alNone)
             continue;
         const Facts *f = factsOf(c);
         if (!f || !f->hasDesignRect || !f->hasDesignParent)
@@ -376,8 +370,8 @@ int TabOrder(const QWidget *w)
 namespace {
 void collectFocusChain(QWidget *host, QList<QWidget *> &out)
 {
-    // Keys are read once per child: property lookups inside the comparator
-    // made docking into a wizard of thousands of sheets take seconds.
+    // Keys are read once per child, not at every comparison: every dock
+    // rebuilds the chain of the whole window, thousands of sheets included.
     struct Kid {
         qint64 order;
         quint64 serial;

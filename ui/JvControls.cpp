@@ -98,13 +98,15 @@ QPixmap TJvImage::Stretched() const
     const qreal dpr = devicePixelRatioF();
     // High-density screens get the detailed picture, not an enlarged bitmap.
     const QImage &picture = Best();
+    // Repaints of the same picture at the same size reuse the pixmap at hand.
+    if (picture.cacheKey() == FStretchedPicture && size() == FStretchedSize && dpr == FStretchedRatio)
+        return FStretched;
+    // Other controls showing the same picture at the same size share it.
     const QString key = QStringLiteral("TJvImage %1 %2x%3 %4")
                             .arg(picture.cacheKey())
                             .arg(width())
                             .arg(height())
                             .arg(dpr);
-    if (key == FStretchedKey)
-        return FStretched;
     QPixmap pm;
     if (!QPixmapCache::find(key, &pm)) {
         // Drawn exactly as it would be onto the window, then kept.
@@ -119,7 +121,9 @@ QPixmap TJvImage::Stretched() const
         QPixmapCache::insert(key, pm);
     }
     FStretched = pm;
-    FStretchedKey = key;
+    FStretchedPicture = picture.cacheKey();
+    FStretchedSize = size();
+    FStretchedRatio = dpr;
     return FStretched;
 }
 
@@ -139,7 +143,7 @@ void TJvSpecialProgress::Minimum(int value)
         FMaximum = FMinimum;
     FPosition = std::clamp(FPosition, FMinimum, FMaximum);
     ForgetSameRun();
-    Update(true);
+    Update();
 }
 
 void TJvSpecialProgress::Maximum(int value)
@@ -151,7 +155,7 @@ void TJvSpecialProgress::Maximum(int value)
         FMinimum = FMaximum;
     FPosition = std::clamp(FPosition, FMinimum, FMaximum);
     ForgetSameRun();
-    Update(true);
+    Update();
 }
 
 void TJvSpecialProgress::Position(int value)
@@ -162,7 +166,7 @@ void TJvSpecialProgress::Position(int value)
     FPosition = value;
     if (value >= FSameLo && value <= FSameHi && width() == FSameWidth)
         return; // the filled length cannot have changed
-    Update(true);
+    Update();
 }
 
 void TJvSpecialProgress::Solid(bool solid)
@@ -247,7 +251,7 @@ bool TJvSpecialProgress::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TJvSpecialProgress::Update(bool immediate)
+void TJvSpecialProgress::Update()
 {
     const int filled = ComputeFilled();
     if (filled == FFilled)
@@ -255,10 +259,7 @@ void TJvSpecialProgress::Update(bool immediate)
     FFilled = filled;
     if (!isVisible())
         return; // painted with the current state when it shows
-    if (immediate)
-        repaint();
-    else
-        update();
+    repaint(); // at once, without waiting for the event loop
     QAccessibleValueChangeEvent event(this, FPosition); // screen readers announce progress
     QAccessible::updateAccessibility(&event);
 }

@@ -34,7 +34,10 @@ private:
     // control showing the same picture at the same size: smooth scaling on
     // each paint would cost more than the rest of the window.
     mutable QPixmap FStretched;
-    mutable QString FStretchedKey;
+    // What FStretched was drawn for: picture, size and pixel ratio.
+    mutable qint64 FStretchedPicture = 0;
+    mutable QSize FStretchedSize;
+    mutable qreal FStretchedRatio = 0;
 };
 
 // A progress bar that redraws itself at once, without waiting for the event
@@ -73,7 +76,7 @@ private:
     QRect BarRect() const;
     int ComputeFilled() const;
     void ForgetSameRun() const;
-    void Update(bool immediate);
+    void Update();
 
     int FMinimum = 0;
     int FMaximum = 100;
