@@ -49,6 +49,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace {
 
 // ---------------------------------------------------------------- helpers

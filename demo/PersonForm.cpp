@@ -1,5 +1,8 @@
 #include "PersonForm.h"
 
+using ui::bvNone;
+using ui::NoAnchors;
+
 namespace demo {
 
 PersonControls BuildPersonForm(TForm *form, const QString &name, const QString &saveCaption)

@@ -4,7 +4,15 @@
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
 
+
+
 namespace demo {
+
+using ui::TButton;
+using ui::TEdit;
+using ui::TForm;
+using ui::TLabel;
+using ui::TPanel;
 
 struct PersonControls {
     TPanel *panel;

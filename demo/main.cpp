@@ -3,7 +3,10 @@
 
 #include "ui/Application.h"
 
+#include <QApplication>
 #include <QIcon>
+
+using ui::TApplication;
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,7 @@
 #include "uHome.h"
 
+using ui::NoAnchors;
+
 QPointer<TfrmHome> frmHome;
 
 TfrmHome::TfrmHome()

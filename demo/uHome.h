@@ -6,6 +6,10 @@
 
 #include <QPointer>
 
+using ui::TForm;
+using ui::TLabel;
+using ui::TRadioGroup;
+
 class TfrmHome : public TForm {
     Q_OBJECT
 public:

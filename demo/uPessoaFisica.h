@@ -6,6 +6,12 @@
 
 #include <QPointer>
 
+using ui::TButton;
+using ui::TEdit;
+using ui::TForm;
+using ui::TLabel;
+using ui::TPanel;
+
 class TfrmPF : public TForm {
     Q_OBJECT
 public:

@@ -7,6 +7,12 @@
 
 #include <QPointer>
 
+using ui::TButton;
+using ui::TEdit;
+using ui::TForm;
+using ui::TLabel;
+using ui::TPanel;
+
 class TfrmPJ : public TForm {
     Q_OBJECT
 public:

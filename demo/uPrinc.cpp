@@ -6,6 +6,17 @@
 #include "ufrmEnderPessoa.h"
 #include "ufrmWizard.h"
 
+using ui::poDefault;
+using WizardFramework::aAvancar;
+using WizardFramework::frmWizard;
+using WizardFramework::prCancelable;
+using WizardFramework::prFinal;
+using WizardFramework::prInicial;
+using WizardFramework::prMeio;
+using WizardFramework::prRetornable;
+using WizardFramework::TEvento;
+using WizardFramework::TfrmWizard;
+
 QPointer<TfrmPrincipal> frmPrincipal;
 
 namespace {
@@ -90,8 +101,7 @@ void TfrmPrincipal::WizardAvancar(TObject *)
         if (frmWizard->iPaginas()->GetAliasNivel(1) == kPessoaFisica)
             frmWizard->iMostrar(2, QStringLiteral("EnderPF"), QString(), aAvancar, frmEnder,
                                 {prRetornable, prFinal});
-        if (frmWizard && frmWizard->iPaginas() &&
-            frmWizard->iPaginas()->GetAliasNivel(1) == kPessoaJuridica)
+        if (frmWizard->iPaginas()->GetAliasNivel(1) == kPessoaJuridica)
             frmWizard->iMostrar(2, QStringLiteral("EnderPJ"), QString(), aAvancar, frmEnder,
                                 {prRetornable, prFinal});
     }

@@ -6,6 +6,10 @@
 
 #include <QPointer>
 
+using ui::TButton;
+using ui::TForm;
+using ui::TObject;
+
 class TfrmPrincipal : public TForm {
     Q_OBJECT
 public:

@@ -2,6 +2,11 @@
 
 #include "ufrmWizard.h"
 
+using WizardFramework::TfrmWizard;
+using ui::bvNone;
+using ui::NoAnchors;
+using ui::TJvSpecialProgress;
+
 QPointer<TfrmEnder> frmEnder;
 
 TfrmEnder::TfrmEnder()

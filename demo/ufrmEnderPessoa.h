@@ -6,6 +6,12 @@
 
 #include <QPointer>
 
+using ui::TButton;
+using ui::TForm;
+using ui::TObject;
+using ui::TPanel;
+using ui::TRadioGroup;
+
 class TfrmEnder : public TForm {
     Q_OBJECT
 public:

@@ -1,12 +1,12 @@
 #include "Accessibility.h"
 
-#include "Forms.h"
 #include "JvControls.h"
 #include "PageControl.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace ui {
 namespace {
 
 class ProgressAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -99,9 +99,12 @@ private:
     TTabSheet *sheet() const { return static_cast<TTabSheet *>(widget()); }
 };
 
+// Forms are the layer above the controls; known here by class name only.
+constexpr char kFormClass[] = "ui::TForm";
+
 class FormAccessible : public QAccessibleWidget {
 public:
-    explicit FormAccessible(TForm *form)
+    explicit FormAccessible(QWidget *form)
         : QAccessibleWidget(form)
     {
     }
@@ -117,22 +120,21 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     // Only the exact class names: subclasses reach here with their own name
     // first, then, walking up, with these.
-    if (className == QLatin1String("TJvSpecialProgress"))
+    const auto is = [&className](const QMetaObject &m) { return className == QLatin1String(m.className()); };
+    if (is(TJvSpecialProgress::staticMetaObject))
         return new ProgressAccessible(static_cast<TJvSpecialProgress *>(object));
-    if (className == QLatin1String("TJvImage"))
+    if (is(TJvImage::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    if (className == QLatin1String("TPageControl"))
+    if (is(TPageControl::staticMetaObject))
         return new PageListAccessible(static_cast<TPageControl *>(object));
-    if (className == QLatin1String("TTabSheet"))
+    if (is(TTabSheet::staticMetaObject))
         return new SheetAccessible(static_cast<TTabSheet *>(object));
-    if (className == QLatin1String("TForm"))
-        return new FormAccessible(static_cast<TForm *>(object));
+    if (className == QLatin1String(kFormClass))
+        return new FormAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
 } // namespace
-
-namespace ui {
 
 void InstallAccessibility()
 {

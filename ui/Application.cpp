@@ -1,6 +1,11 @@
 #include "Application.h"
 
+#include "Accessibility.h"
+
+#include <QApplication>
 #include <QMessageBox>
+
+namespace ui {
 
 TApplication *Application = nullptr;
 
@@ -13,19 +18,20 @@ TApplication::TApplication(int &argc, char **argv)
 TApplication::~TApplication()
 {
     TForm::FreeAll();
-    ui::SetExceptionSink({});
+    SetExceptionSink({});
     if (Application == this)
         Application = nullptr;
 }
 
 void TApplication::Initialize()
 {
-    ui::InstallFontSubstitutes();
+    InstallFontSubstitutes();
+    InstallAccessibility();
     // Closing the main form ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     // Titled after the main form: a display name would be appended by Qt to
     // every window title.
-    ui::SetExceptionSink([this](const QString &message) {
+    SetExceptionSink([this](const QString &message) {
         const QString title = FMainForm ? FMainForm->Caption() : QApplication::applicationName();
         QMessageBox::critical(QApplication::activeWindow(), title, message);
     });
@@ -34,6 +40,7 @@ void TApplication::Initialize()
 void TApplication::SetMainForm(TForm *form)
 {
     FMainForm = form;
+    connect(form, &TForm::closed, this, &TApplication::Terminate);
 }
 
 int TApplication::Run()
@@ -52,3 +59,5 @@ void TApplication::Terminate()
     FTerminated = true;
     QApplication::quit();
 }
+
+} // namespace ui

@@ -4,10 +4,15 @@
 
 #include "Forms.h"
 
-#include <QApplication>
+#include <QList>
+#include <QObject>
 #include <QPointer>
 
 #include <memory>
+
+class QApplication;
+
+namespace ui {
 
 class TApplication : public QObject {
     Q_OBJECT
@@ -15,8 +20,7 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    // Fonts, the application's name, version and icon, and the exception
-    // handling (a message box).
+    // Fonts, accessibility and the exception handling (a message box).
     void Initialize();
 
     // Creates a form owned by the application; the first becomes the main form.
@@ -35,8 +39,6 @@ public:
     int Run();
     void Terminate();
 
-    QApplication *App() const { return FApp.get(); }
-
 private:
     void SetMainForm(TForm *form);
 
@@ -46,4 +48,7 @@ private:
     bool FTerminated = false;
 };
 
+// The application object of the running program, if one exists.
 extern TApplication *Application;
+
+} // namespace ui

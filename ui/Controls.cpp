@@ -1,16 +1,11 @@
 #include "Controls.h"
 
-#include "Accessibility.h"
-#include "Forms.h"
-#include "PageControl.h"
-
 #include <QApplication>
-#include <QEvent>
-#include <QHash>
+#include <QLayout>
 #include <QPalette>
-#include <QResizeEvent>
-#include <QVariant>
+#include <QScopedValueRollback>
 #include <QVarLengthArray>
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -18,99 +13,49 @@
 
 namespace ui {
 
+// The one place that reads and writes a control's facts.
+struct FactsAccess {
+    static ControlFacts *of(QWidget *w) { return dynamic_cast<ControlFacts *>(w); }
+    static const ControlFacts *of(const QWidget *w) { return dynamic_cast<const ControlFacts *>(w); }
+    static quint64 serial(const QWidget *w)
+    {
+        const ControlFacts *f = of(w);
+        return f && f->FSerial ? f->FSerial : std::numeric_limits<quint64>::max();
+    }
+    static ControlFacts &require(QWidget *w, const char *what)
+    {
+        ControlFacts *f = of(w);
+        if (!f)
+            throw Error(std::string(what) + ": not a control of this layer");
+        return *f;
+    }
+    static void setSerial(ControlFacts &f, quint64 s) { f.FSerial = s; }
+    static void setDesign(ControlFacts &f, const QRect &r, QSize parent)
+    {
+        f.FDesignRect = r;
+        f.FDesignParent = parent;
+        f.FHasDesignRect = true;
+    }
+    static void setDesignSize(ControlFacts &f, QSize s)
+    {
+        if (f.FHasDesignRect)
+            f.FDesignRect.setSize(s);
+    }
+    static bool design(const ControlFacts &f, QRect *r, QSize *parent)
+    {
+        *r = f.FDesignRect;
+        *parent = f.FDesignParent;
+        return f.FHasDesignRect && f.FDesignParent.isValid();
+    }
+    static TAlign &align(ControlFacts &f) { return f.FAlign; }
+    static TAnchors &anchors(ControlFacts &f) { return f.FAnchors; }
+    static int &tabOrder(ControlFacts &f) { return f.FTabOrder; }
+    static TAlign align(const ControlFacts &f) { return f.FAlign; }
+    static TAnchors anchors(const ControlFacts &f) { return f.FAnchors; }
+    static int tabOrder(const ControlFacts &f) { return f.FTabOrder; }
+};
+
 namespace {
-
-// What the layer knows about a control, kept beside it. Dynamic properties
-// cost a search of the class's meta-object on every read and several
-// allocations per control, which made opening a wizard slower and larger
-// than Qt's own.
-struct Facts {
-    quint64 serial = 0; // 0: not registered
-    int tabOrder = -1;
-    TAlign align = alNone;
-    TAnchors anchors = DefaultAnchors;
-    bool hasDesignRect = false;
-    bool hasDesignParent = false;
-    QRect designRect;
-    QSize designParent;
-};
-
-// Never destroyed: controls may outlive static destruction.
-QHash<const QObject *, Facts> &factsTable()
-{
-    static auto *table = new QHash<const QObject *, Facts>;
-    return *table;
-}
-
-const Facts *factsOf(const QWidget *w)
-{
-    const auto &table = factsTable();
-    const auto it = table.constFind(w);
-    return it == table.cend() ? nullptr : &*it;
-}
-
-// The entry lives until the control is destroyed. The reference is valid
-// until the next entry is made.
-Facts &factsFor(QWidget *w)
-{
-    auto &table = factsTable();
-    auto it = table.find(w);
-    if (it == table.end()) {
-        it = table.insert(w, Facts{});
-        QObject::connect(w, &QObject::destroyed, [](QObject *o) { factsTable().remove(o); });
-    }
-    return *it;
-}
-
-quint64 serialOf(const QWidget *w)
-{
-    const Facts *f = factsOf(w);
-    return f && f->serial ? f->serial : std::numeric_limits<quint64>::max();
-}
-
-// Re-lays out a host whenever it resizes, and a control's new host whenever
-// the control moves (docking) or changes visibility.
-class AlignEngine : public QObject {
-public:
-    static AlignEngine *instance()
-    {
-        static AlignEngine *engine = new AlignEngine(qApp);
-        return engine;
-    }
-    void watch(QWidget *w)
-    {
-        if (w)
-            w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *w = static_cast<QWidget *>(watched);
-        switch (event->type()) {
-        case QEvent::Resize:
-            Realign(w);
-            break;
-        case QEvent::ParentChange:
-            if (QWidget *p = w->parentWidget()) {
-                watch(p);
-                Realign(p);
-            }
-            break;
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            if (Align(w) != alNone && w->parentWidget())
-                Realign(w->parentWidget());
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-};
 
 int anchoredOffset(int designPos, int designSize, int designParent, int parent, bool nearEdge,
                    bool farEdge, int *size)
@@ -129,78 +74,77 @@ int anchoredOffset(int designPos, int designSize, int designParent, int parent, 
     return static_cast<int>(centre * parent - designSize / 2.0 + 0.5);
 }
 
-} // namespace
-
-void Register(QWidget *w)
-{
-    InstallAccessibility();
-    static quint64 next = 0;
-    factsFor(w).serial = ++next;
-    AlignEngine::instance()->watch(w);
-    if (QWidget *p = w->parentWidget())
-        AlignEngine::instance()->watch(p);
-}
-
-void SetBounds(QWidget *w, int left, int top, int width, int height)
-{
-    const QRect r(left, top, width, height);
-    Facts &f = factsFor(w);
-    f.designRect = r;
-    f.hasDesignRect = true;
-    if (QWidget *p = w->parentWidget()) {
-        f.designParent = p->size();
-        f.hasDesignParent = true;
+// The layout every host of the layer's controls carries. It places the
+// aligned children edge by edge in the platform's order (top, bottom, left,
+// right, then the client filler) and the others by their anchors, from the
+// facts each control carries. Qt runs it on every resize of the host.
+class AlignLayout final : public QLayout {
+public:
+    explicit AlignLayout(QWidget *host)
+        : QLayout(host)
+    {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(0);
+        // Sizes are the designer's, never the layout's.
+        setSizeConstraint(QLayout::SetNoConstraint);
     }
-    Place(w, r);
-}
+    ~AlignLayout() override { qDeleteAll(FItems); }
 
-void Resize(QWidget *w, QSize size)
-{
-    Facts &f = factsFor(w);
-    if (f.hasDesignRect)
-        f.designRect = QRect(f.designRect.topLeft(), size);
-    Place(w, QRect(w->pos(), size));
-}
-
-void SetDesignParentSize(QWidget *w, QSize size)
-{
-    Facts &f = factsFor(w);
-    f.designParent = size;
-    f.hasDesignParent = true;
-}
-
-void SetAlign(QWidget *w, TAlign align)
-{
-    factsFor(w).align = align;
-    if (QWidget *p = w->parentWidget()) {
-        AlignEngine::instance()->watch(p);
-        Realign(p);
+    // Not through addWidget(): that would schedule a show of the control.
+    void adopt(QWidget *w)
+    {
+        for (const QLayoutItem *item : std::as_const(FItems))
+            if (item->widget() == w)
+                return;
+        FItems.append(new QWidgetItem(w));
     }
-}
 
-TAlign Align(const QWidget *w)
-{
-    const Facts *f = factsOf(w);
-    return f ? f->align : alNone;
-}
+    void addItem(QLayoutItem *item) override { FItems.append(item); }
+    int count() const override { return int(FItems.size()); }
+    QLayoutItem *itemAt(int index) const override { return FItems.value(index); }
+    QLayoutItem *takeAt(int index) override
+    {
+        return index >= 0 && index < FItems.size() ? FItems.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    QSize minimumSize() const override { return QSize(0, 0); }
+    QSize sizeHint() const override
+    {
+        const QWidget *host = parentWidget();
+        return host ? host->size() : QSize(0, 0);
+    }
 
-void SetAnchors(QWidget *w, TAnchors anchors)
-{
-    factsFor(w).anchors = anchors;
-}
+    void setGeometry(const QRect &rect) override
+    {
+        QLayout::setGeometry(rect);
+        arrange(rect);
+    }
 
-TAnchors Anchors(const QWidget *w)
-{
-    const Facts *f = factsOf(w);
-    return f ? f->anchors : DefaultAnchors;
-}
+    // Qt calls this when a child is shown or hidden (among others) and would
+    // lay out again only later, and never while the host is hidden; aligned
+    // controls take up or give back their space at once.
+    void invalidate() override
+    {
+        QLayout::invalidate();
+        if (const QWidget *host = parentWidget())
+            arrange(host->contentsRect());
+    }
 
-void Realign(QWidget *host)
+    void arrange(const QRect &client);
+
+private:
+    QList<QLayoutItem *> FItems;
+    bool FArranging = false;
+};
+
+void AlignLayout::arrange(const QRect &client)
 {
-    if (!host)
+    QWidget *host = parentWidget();
+    if (!host || FArranging)
         return;
+    const QScopedValueRollback<bool> arranging(FArranging, true);
     const QList<QWidget *> children = Controls(host);
-    QRect area = host->contentsRect();
+    QRect area = client;
     // Edges first, in the platform's order, then the client filler.
     for (TAlign pass : {alTop, alBottom, alLeft, alRight}) {
         for (QWidget *c : children) {
@@ -233,14 +177,12 @@ void Realign(QWidget *host)
             Place(c, area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0)));
     }
     for (QWidget *c : children) {
-        if (Align(c) != alNone)
+        const ControlFacts *f = FactsAccess::of(c);
+        QRect d;
+        QSize ps;
+        if (!f || FactsAccess::align(*f) != alNone || !FactsAccess::design(*f, &d, &ps))
             continue;
-        const Facts *f = factsOf(c);
-        if (!f || !f->hasDesignRect || !f->hasDesignParent)
-            continue;
-        const QRect d = f->designRect;
-        const QSize ps = f->designParent;
-        const TAnchors a = Anchors(c);
+        const TAnchors a = FactsAccess::anchors(*f);
         int w = 0, h = 0;
         const int x = anchoredOffset(d.left(), d.width(), ps.width(), host->width(), a & akLeft,
                                      a & akRight, &w);
@@ -250,13 +192,88 @@ void Realign(QWidget *host)
     }
 }
 
+AlignLayout *alignLayoutOf(const QWidget *host)
+{
+    return host ? dynamic_cast<AlignLayout *>(host->layout()) : nullptr;
+}
+
+// The host's alignment layout, made on first need. A host that already has
+// a layout of another kind lays out its children itself.
+AlignLayout *ensureAlignLayout(QWidget *host)
+{
+    if (!host)
+        return nullptr;
+    if (AlignLayout *l = alignLayoutOf(host))
+        return l;
+    return host->layout() ? nullptr : new AlignLayout(host);
+}
+
+} // namespace
+
+void Register(QWidget *w)
+{
+    static quint64 next = 0;
+    FactsAccess::setSerial(FactsAccess::require(w, "Register"), ++next);
+    if (AlignLayout *l = ensureAlignLayout(w->parentWidget()))
+        l->adopt(w);
+}
+
+void SetBounds(QWidget *w, int left, int top, int width, int height)
+{
+    const QRect r(left, top, width, height);
+    const QWidget *p = w->parentWidget();
+    FactsAccess::setDesign(FactsAccess::require(w, "SetBounds"), r, p ? p->size() : QSize());
+    Place(w, r);
+}
+
+void Resize(QWidget *w, QSize size)
+{
+    FactsAccess::setDesignSize(FactsAccess::require(w, "Resize"), size);
+    Place(w, QRect(w->pos(), size));
+}
+
+void SetAlign(QWidget *w, TAlign align)
+{
+    FactsAccess::align(FactsAccess::require(w, "SetAlign")) = align;
+    if (QWidget *p = w->parentWidget()) {
+        if (AlignLayout *l = ensureAlignLayout(p))
+            l->adopt(w);
+        Realign(p);
+    }
+}
+
+TAlign Align(const QWidget *w)
+{
+    const ControlFacts *f = FactsAccess::of(w);
+    return f ? FactsAccess::align(*f) : alNone;
+}
+
+void SetAnchors(QWidget *w, TAnchors anchors)
+{
+    FactsAccess::anchors(FactsAccess::require(w, "SetAnchors")) = anchors;
+}
+
+TAnchors Anchors(const QWidget *w)
+{
+    const ControlFacts *f = FactsAccess::of(w);
+    return f ? FactsAccess::anchors(*f) : DefaultAnchors;
+}
+
+void Realign(QWidget *host)
+{
+    if (AlignLayout *l = alignLayoutOf(host))
+        l->arrange(host->contentsRect());
+}
+
 void Place(QWidget *w, const QRect &r)
 {
     const QSize before = w->size();
     w->setGeometry(r);
-    if (!w->testAttribute(Qt::WA_WState_Created) && w->size() != before) {
-        QResizeEvent e(w->size(), before);
-        QCoreApplication::sendEvent(w, &e);
+    // Qt holds a hidden widget's resize event back until it is shown; lay its
+    // children out now so that they are where they belong in the meantime.
+    if (w->size() != before && !w->testAttribute(Qt::WA_WState_Visible)) {
+        if (QLayout *l = w->layout())
+            l->setGeometry(w->contentsRect());
     }
 }
 
@@ -271,9 +288,9 @@ QList<QWidget *> Controls(const QWidget *host)
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w->isWindow())
             continue;
-        const Facts *f = factsOf(w);
-        if (f && f->serial)
-            found.append({f->serial, w});
+        const quint64 serial = FactsAccess::serial(w);
+        if (serial != std::numeric_limits<quint64>::max())
+            found.append({serial, w});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -296,45 +313,6 @@ QWidget *Control(const QWidget *host, int index)
     return all.at(index);
 }
 
-void Show(QWidget *w)
-{
-    if (!w)
-        throw Error("Show: the control no longer exists");
-    if (auto *f = qobject_cast<TForm *>(w)) {
-        f->Show();
-        return;
-    }
-    if (w->isWindow()) {
-        w->show();
-        w->raise();
-        w->activateWindow();
-        return;
-    }
-    w->setVisible(true);
-    ActivateHostSheet(w);
-}
-
-void ActivateHostSheet(QWidget *w)
-{
-    for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
-        if (auto *sheet = qobject_cast<TTabSheet *>(p)) {
-            if (TPageControl *pc = sheet->PageControl())
-                pc->ActivePage(sheet);
-            return;
-        }
-    }
-}
-
-void SetVisible(QWidget *w, bool visible)
-{
-    if (!w)
-        throw Error("SetVisible: the control no longer exists");
-    if (visible)
-        Show(w);
-    else
-        w->setVisible(false);
-}
-
 void ManualDock(QWidget *control, QWidget *host)
 {
     if (!control || !host)
@@ -343,28 +321,23 @@ void ManualDock(QWidget *control, QWidget *host)
         return;
     const bool wasShown = !control->isHidden();
     control->setParent(host); // drops any window frame: a docked form is a plain child
+    if (AlignLayout *l = ensureAlignLayout(host))
+        l->adopt(control);
     control->move(0, 0);
     if (wasShown)
         control->setVisible(true);
     ApplyTabOrder(host);
 }
 
-TForm *GetParentForm(QWidget *w, bool topForm)
-{
-    while (w && (topForm || !qobject_cast<TForm *>(w)) && w->parentWidget())
-        w = w->parentWidget();
-    return qobject_cast<TForm *>(w);
-}
-
 void SetTabOrder(QWidget *w, int order)
 {
-    factsFor(w).tabOrder = order;
+    FactsAccess::tabOrder(FactsAccess::require(w, "SetTabOrder")) = order;
 }
 
 int TabOrder(const QWidget *w)
 {
-    const Facts *f = factsOf(w);
-    return f ? f->tabOrder : -1;
+    const ControlFacts *f = FactsAccess::of(w);
+    return f ? FactsAccess::tabOrder(*f) : -1;
 }
 
 namespace {
@@ -382,7 +355,7 @@ void collectFocusChain(QWidget *host, QList<QWidget *> &out)
         auto *w = qobject_cast<QWidget *>(o);
         if (w && !w->isWindow()) {
             const int t = TabOrder(w);
-            kids.push_back({t < 0 ? std::numeric_limits<int>::max() : t, serialOf(w), w});
+            kids.push_back({t < 0 ? std::numeric_limits<int>::max() : t, FactsAccess::serial(w), w});
         }
     }
     // Designed tab order first, then creation order, then Qt's own order.

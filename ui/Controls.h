@@ -1,9 +1,10 @@
-// Operations shared by every control: design placement, alignment, anchors,
-// creation order, tab order, showing, docking and the font and colour
-// conventions of the forms.
+// The control base: what the layer knows about each control (design
+// rectangle, alignment, anchors, tab order, creation order), the alignment
+// layout every host carries, docking, and the forms' font and colour
+// conventions.
 //
-// Sections: enums - placement and alignment - children - show and dock -
-// tab order - fonts and colours
+// Sections: enums - control facts - placement and alignment - children -
+// docking - tab order - fonts and colours
 #pragma once
 
 #include "Events.h"
@@ -12,10 +13,13 @@
 #include <QFont>
 #include <QList>
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
 
-class TForm;
+class QWidget;
+
+namespace ui {
 
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
@@ -24,9 +28,30 @@ using TAnchors = std::uint8_t;
 inline constexpr TAnchors DefaultAnchors = akLeft | akTop;
 inline constexpr TAnchors NoAnchors = 0;
 
-namespace ui {
+// Every control class of the layer derives from its Qt widget and from this:
+// the facts live with the control itself. The constructor of the derived
+// class calls Register(this) once the widget exists.
+class ControlFacts {
+public:
+    ControlFacts() = default;
+    ControlFacts(const ControlFacts &) = delete;
+    ControlFacts &operator=(const ControlFacts &) = delete;
 
-// Records w's creation order and makes the layer's alignment engine watch it.
+protected:
+    ~ControlFacts() = default; // never deleted through this base
+
+private:
+    friend struct FactsAccess;
+    quint64 FSerial = 0; // creation order; 0 until registered
+    int FTabOrder = -1;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors = DefaultAnchors;
+    bool FHasDesignRect = false;
+    QRect FDesignRect;
+    QSize FDesignParent; // the host's client size when the design rectangle was set
+};
+
+// Records w's creation order and puts it in its host's alignment layout.
 // Every control class of the layer calls it from its constructor.
 void Register(QWidget *w);
 
@@ -38,19 +63,17 @@ void SetBounds(QWidget *w, int left, int top, int width, int height);
 // Changes w's size and its design size, keeping the design client area.
 void Resize(QWidget *w, QSize size);
 
-// Overrides the remembered design client area (for a parent sized later).
-void SetDesignParentSize(QWidget *w, QSize size);
-
 void SetAlign(QWidget *w, TAlign align);
 TAlign Align(const QWidget *w);
 void SetAnchors(QWidget *w, TAnchors anchors);
 TAnchors Anchors(const QWidget *w);
 
-// Lays out host's children by alignment and anchors (also done on resize).
+// Lays out host's children by alignment and anchors now (Qt's layout
+// machinery does it again on every later resize).
 void Realign(QWidget *host);
 
-// Sets w's geometry. Qt sends no resize event to a widget that was never
-// shown; this one delivers it, so w's own children follow at once.
+// Sets w's geometry. A widget that was never shown gets no resize event from
+// Qt, so its own layout is run here directly and its children follow at once.
 void Place(QWidget *w, const QRect &r);
 
 // Direct child controls, first to last in the order they were created.
@@ -58,19 +81,9 @@ QList<QWidget *> Controls(const QWidget *host);
 int ControlCount(const QWidget *host);
 QWidget *Control(const QWidget *host, int index); // throws ui::Error when out of range
 
-// Shows w. A top-level window is shown and raised; a control lying in a
-// sheet also makes that sheet its page control's active sheet.
-void Show(QWidget *w);
-void SetVisible(QWidget *w, bool visible);
-// Makes the nearest sheet holding w the active sheet of its page control.
-void ActivateHostSheet(QWidget *w);
-
 // The control leaves its earlier host and becomes a child of host, without
 // a frame when it was a window. Visibility is kept.
 void ManualDock(QWidget *control, QWidget *host);
-
-// The top-most form holding w (topForm) or the nearest one; nullptr if none.
-TForm *GetParentForm(QWidget *w, bool topForm = true);
 
 // Tab order numbers within a parent, as designed.
 void SetTabOrder(QWidget *w, int order);

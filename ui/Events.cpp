@@ -1,6 +1,7 @@
 #include "Events.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <vector>
 
 namespace ui {

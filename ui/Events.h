@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -13,11 +12,11 @@
 #include <functional>
 #include <stdexcept>
 
-using TObject = QObject;          // the sender of an event
-using TWinControl = QWidget;      // a control that can host others
-using TControl = QWidget;
-
 namespace ui {
+
+using TObject = QObject;     // the sender of an event
+using TWinControl = QWidget; // a control that can host others
+using TControl = QWidget;
 
 // A handler bound to an object; receives the sender.
 using TNotifyEvent = std::function<void(TObject *sender)>;

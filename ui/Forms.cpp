@@ -1,10 +1,16 @@
 #include "Forms.h"
 
-#include "Application.h"
+#include "Accessibility.h"
+#include "PageControl.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QPointer>
+
+#include <exception>
+#include <utility>
+
+namespace ui {
 
 namespace {
 QList<QPointer<TForm>> &registry()
@@ -14,18 +20,54 @@ QList<QPointer<TForm>> &registry()
 }
 } // namespace
 
+struct TForm::Private {
+    TNotifyEvent onCreate;
+    TCloseEvent onClose;
+    TPosition position = poDefault;
+    QPoint designedPos;
+    bool placed = false;
+    bool created = false;
+    bool freeing = false;
+    bool releaseWhenHidden = false;
+    // Set by Close() for the close event it sends: where the close handler's
+    // exception goes instead of the guarded dispatch.
+    std::exception_ptr *closeError = nullptr;
+};
+
 TForm::TForm()
     : QWidget(nullptr)
+    , d(std::make_unique<Private>())
 {
-    ui::Register(this);
+    InstallAccessibility();
+    Register(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setFont(ui::DesignFont(11));
-    Color(ui::BtnFace());
+    setFont(DesignFont(11));
+    Color(BtnFace());
     registry().removeAll(QPointer<TForm>());
     registry() << QPointer<TForm>(this);
 }
 
 TForm::~TForm() = default;
+
+const TNotifyEvent &TForm::OnCreate() const
+{
+    return d->onCreate;
+}
+
+void TForm::OnCreate(TNotifyEvent handler)
+{
+    d->onCreate = std::move(handler);
+}
+
+const TCloseEvent &TForm::OnClose() const
+{
+    return d->onClose;
+}
+
+void TForm::OnClose(TCloseEvent handler)
+{
+    d->onClose = std::move(handler);
+}
 
 QList<TForm *> TForm::AllForms()
 {
@@ -52,56 +94,76 @@ void TForm::FreeAll()
 void TForm::ClientSize(int width, int height)
 {
     // Through Place, so aligned controls follow even before the first show.
-    ui::Place(this, QRect(geometry().topLeft(), QSize(width, height)));
+    Place(this, QRect(geometry().topLeft(), QSize(width, height)));
 }
 
 void TForm::Position(TPosition position, int left, int top)
 {
-    FPosition = position;
-    FDesignedPos = QPoint(left, top);
+    d->position = position;
+    d->designedPos = QPoint(left, top);
+}
+
+void TForm::ReleaseWindowWhenHidden(bool release)
+{
+    d->releaseWhenHidden = release;
+}
+
+bool TForm::ReleaseWindowWhenHidden() const
+{
+    return d->releaseWhenHidden;
 }
 
 void TForm::DoCreate()
 {
-    if (FCreated)
+    if (d->created)
         return;
-    FCreated = true;
-    ui::ApplyTabOrder(this);
-    ui::Fire(FOnCreate, this);
+    d->created = true;
+    ApplyTabOrder(this);
+    Fire(d->onCreate, this);
 }
 
-void TForm::Show()
+void TForm::setVisible(bool visible)
 {
-    if (FFreeing)
-        throw ui::Error("Show: the form is being freed");
-    if (!isWindow()) {
-        // A docked form brings the sheet holding it to the front.
-        setVisible(true);
-        ui::ActivateHostSheet(this);
+    if (!visible) {
+        QWidget::setVisible(false);
         return;
     }
-    if (!FPlaced) {
-        FPlaced = true;
-        if (FPosition == poDesigned)
-            move(FDesignedPos);
+    if (!isWindow()) {
+        // Showing a docked form brings the sheet holding it to the front,
+        // even when the form was not hidden (its sheet was).
+        QWidget::setVisible(true);
+        ActivateHostSheet(this);
+        return;
+    }
+    if (!d->placed) {
+        d->placed = true;
+        if (d->position == poDesigned)
+            move(d->designedPos);
     }
     // A window being shown comes up on top by itself; one already on screen
     // is brought forward.
     const bool alreadyShown = isVisible();
-    show();
+    QWidget::setVisible(true);
     if (alreadyShown) {
         raise();
         activateWindow();
     }
 }
 
+void TForm::Show()
+{
+    if (d->freeing)
+        throw Error("Show: the form is being freed");
+    show();
+}
+
 TCloseAction TForm::RunCloseHandler()
 {
     TCloseAction action = caHide;
-    if (FOnClose) {
-        const TCloseEvent handler = FOnClose;
+    if (d->onClose) {
+        const TCloseEvent handler = d->onClose;
         // Free() from inside the handler must wait until it has returned.
-        ui::HandlerScope running(this);
+        HandlerScope running(this);
         handler(this, action);
     }
     return action;
@@ -120,25 +182,40 @@ void TForm::ApplyCloseAction(TCloseAction action)
         break;
     case caFree:
         hide();
-        FFreeing = true;
+        d->freeing = true;
         deleteLater(); // after the handler that asked for it has returned
         break;
     }
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
+    Q_EMIT closed();
 }
 
 void TForm::Close()
 {
-    ApplyCloseAction(RunCloseHandler());
+    const QPointer<TForm> self(this);
+    std::exception_ptr error;
+    d->closeError = &error;
+    close();
+    if (self)
+        d->closeError = nullptr;
+    if (error)
+        std::rethrow_exception(error);
 }
 
 void TForm::closeEvent(QCloseEvent *event)
 {
-    // The window's close box: the same handler and actions as Close(), but
-    // guarded, since this runs straight from Qt's event loop.
     TCloseAction action = caNone;
-    ui::Dispatch(this, [&] { action = RunCloseHandler(); });
+    if (std::exception_ptr *error = std::exchange(d->closeError, nullptr)) {
+        // Asked for by Close(): its caller gets the handler's exception.
+        try {
+            action = RunCloseHandler();
+        } catch (...) {
+            *error = std::current_exception();
+            action = caNone;
+        }
+    } else {
+        // The window's close box or close(): straight from Qt's event loop.
+        Dispatch(this, [&] { action = RunCloseHandler(); });
+    }
     if (action == caNone) {
         event->ignore();
         return;
@@ -153,10 +230,10 @@ void TForm::closeEvent(QCloseEvent *event)
 
 void TForm::Free()
 {
-    if (FFreeing)
+    if (d->freeing)
         return;
-    if (ui::HandlerRunningInside(this)) {
-        FFreeing = true;
+    if (HandlerRunningInside(this)) {
+        d->freeing = true;
         hide();
         deleteLater();
         return;
@@ -167,11 +244,10 @@ void TForm::Free()
 void TForm::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (event->spontaneous() || !isWindow())
+    if (!d->releaseWhenHidden || event->spontaneous() || !isWindow())
         return;
-    // A hidden window would keep its native window and its pixel buffer
-    // (about 1.6 MB for a wizard) while the form stays allocated; release
-    // them once the hide is done. Showing the form again creates them anew.
+    // Once the hide is done: the form stays allocated, its native window and
+    // pixel buffer need not.
     QPointer<TForm> self(this);
     QMetaObject::invokeMethod(
         this,
@@ -181,3 +257,30 @@ void TForm::hideEvent(QHideEvent *event)
         },
         Qt::QueuedConnection);
 }
+
+void Show(QWidget *w)
+{
+    if (!w)
+        throw Error("Show: the control no longer exists");
+    if (auto *f = qobject_cast<TForm *>(w)) {
+        f->Show();
+        return;
+    }
+    if (w->isWindow()) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return;
+    }
+    w->setVisible(true);
+    ActivateHostSheet(w);
+}
+
+TForm *GetParentForm(QWidget *w, bool topForm)
+{
+    while (w && (topForm || !qobject_cast<TForm *>(w)) && w->parentWidget())
+        w = w->parentWidget();
+    return qobject_cast<TForm *>(w);
+}
+
+} // namespace ui

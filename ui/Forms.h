@@ -1,5 +1,7 @@
 // Forms: top-level windows that can also be docked into a host, with a create
-// handler, a close handler that chooses the close action, and Free.
+// handler, a close handler that chooses the close action, and Free. Showing
+// and closing behave the same whether they are asked for with the layer's
+// names (Show, Close) or with Qt's (show, setVisible, close).
 #pragma once
 
 #include "Controls.h"
@@ -8,13 +10,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+namespace ui {
 
 enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
 enum TPosition : std::uint8_t { poDesigned, poDefault };
 
 using TCloseEvent = std::function<void(TObject *sender, TCloseAction &action)>;
 
-class TForm : public QWidget {
+class TForm : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
     // Forms are created without a Qt parent: they are windows of their own.
@@ -34,16 +39,18 @@ public:
 
     void Color(const QColor &c) { ui::SetColor(this, c); }
 
-    const ui::TNotifyEvent &OnCreate() const { return FOnCreate; }
-    void OnCreate(ui::TNotifyEvent handler) { FOnCreate = std::move(handler); }
-    const TCloseEvent &OnClose() const { return FOnClose; }
-    void OnClose(TCloseEvent handler) { FOnClose = std::move(handler); }
+    const TNotifyEvent &OnCreate() const;
+    void OnCreate(TNotifyEvent handler);
+    const TCloseEvent &OnClose() const;
+    void OnClose(TCloseEvent handler);
 
-    // Shows the form: a window is placed (the first time), shown and raised; a
-    // docked form becomes visible and brings its sheet to the front.
+    // Shows the form, as show() does: a window is placed (the first time),
+    // shown and raised; a docked form becomes visible and brings its sheet to
+    // the front. Raises ui::Error on a form that is being freed.
     void Show();
-    // Runs the close handler, then applies its action. Exceptions raised by
-    // the handler reach the caller.
+    // Closes the form, as close() does: runs the close handler, then applies
+    // its action. Exceptions raised by the handler reach the caller here;
+    // through close() they go to the guarded dispatch.
     void Close();
     // Releases the form. From inside one of its own handlers the release is
     // deferred until the handler has returned; the form is hidden at once.
@@ -51,10 +58,25 @@ public:
 
     bool Docked() const { return !isWindow(); }
 
+    // Off by default. When on, a window that its program hides gives back its
+    // native window and pixel buffer once the hide is done; showing it again
+    // creates them anew, with a new native window id. For windows that stay
+    // allocated but hidden for good, such as a finished wizard.
+    void ReleaseWindowWhenHidden(bool release);
+    bool ReleaseWindowWhenHidden() const;
+
     // Every form created and not yet freed, oldest first.
     static QList<TForm *> AllForms();
     // Frees every form still alive (program exit, test clean-up).
     static void FreeAll();
+
+    void setVisible(bool visible) override;
+
+Q_SIGNALS:
+    // The form was closed with an action other than caNone (in the manner of
+    // QGuiApplication::lastWindowClosed); the application ends when its main
+    // form sends it.
+    void closed();
 
 protected:
     // Derived constructors call this last: runs the create handler once,
@@ -67,11 +89,15 @@ private:
     TCloseAction RunCloseHandler();
     void ApplyCloseAction(TCloseAction action);
 
-    ui::TNotifyEvent FOnCreate;
-    TCloseEvent FOnClose;
-    TPosition FPosition = poDefault;
-    QPoint FDesignedPos;
-    bool FPlaced = false;
-    bool FCreated = false;
-    bool FFreeing = false;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
+
+// Shows w: a form as TForm::Show does; another window is shown and raised;
+// a control becomes visible, which brings the sheet holding it to the front.
+void Show(QWidget *w);
+
+// The top-most form holding w (topForm) or the nearest one; nullptr if none.
+TForm *GetParentForm(QWidget *w, bool topForm = true);
+
+} // namespace ui

@@ -1,285 +1,325 @@
 #include "JvControls.h"
 
 #include <QAccessible>
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace ui {
+
+// ---------------------------------------------------------------- TJvImage
+
+struct TJvImage::Private {
+    QIcon picture;
+    bool stretch = true;
+};
 
 TJvImage::TJvImage(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<Private>())
 {
     ui::Register(this);
 }
 
-void TJvImage::Picture(const QImage &image)
+TJvImage::~TJvImage() = default;
+
+void TJvImage::Picture(const QString &fileName)
 {
-    FPicture = image;
-    FPictureFile.clear();
+    Picture(QIcon(fileName));
+}
+
+void TJvImage::Picture(const QIcon &picture)
+{
+    d->picture = picture;
     update();
 }
 
 namespace {
-// Each file is decoded once per process; QImage shares its pixels.
-struct Decoded {
-    QImage normal;
-    QImage detailed;
-    bool detailedTried = false;
-};
-QHash<QString, Decoded> &decodedPictures()
+// The picture's own size: the largest entry at one device pixel per pixel.
+QSize naturalSize(const QIcon &icon)
 {
-    static QHash<QString, Decoded> decoded;
-    return decoded;
+    const QList<QSize> sizes = icon.availableSizes();
+    return sizes.isEmpty() ? QSize() : *std::max_element(sizes.cbegin(), sizes.cend(), [](QSize a, QSize b) {
+        return a.width() * a.height() < b.width() * b.height();
+    });
 }
 } // namespace
 
-void TJvImage::Picture(const QString &fileName)
+QImage TJvImage::Picture() const
 {
-    auto &decoded = decodedPictures();
-    auto it = decoded.find(fileName);
-    if (it == decoded.end())
-        it = decoded.insert(fileName, Decoded{QImage(fileName), {}, false});
-    FPicture = it->normal;
-    FPictureFile = fileName;
-    update();
-}
-
-const QImage &TJvImage::Detailed() const
-{
-    static const QImage none;
-    if (FPictureFile.isEmpty())
-        return none;
-    Decoded &d = decodedPictures()[FPictureFile];
-    if (!d.detailedTried) {
-        // Only screens finer than one device pixel per logical pixel pay for it.
-        d.detailedTried = true;
-        const qsizetype dot = FPictureFile.lastIndexOf(QLatin1Char('.'));
-        const bool hasSuffix = dot > FPictureFile.lastIndexOf(QLatin1Char('/'));
-        d.detailed = QImage(hasSuffix ? FPictureFile.left(dot) + QLatin1String("@2x") + FPictureFile.mid(dot)
-                                      : FPictureFile + QLatin1String("@2x"));
-        d.detailed.setDevicePixelRatio(2); // drawn unstretched, it keeps the 1x size
-    }
-    return d.detailed;
-}
-
-const QImage &TJvImage::Best() const
-{
-    if (devicePixelRatioF() > 1.0) {
-        const QImage &detailed = Detailed();
-        if (!detailed.isNull())
-            return detailed;
-    }
-    return FPicture;
+    const QSize natural = naturalSize(d->picture);
+    return natural.isEmpty() ? QImage() : d->picture.pixmap(natural, 1.0).toImage();
 }
 
 void TJvImage::Stretch(bool stretch)
 {
-    if (stretch == FStretch)
+    if (stretch == d->stretch)
         return;
-    FStretch = stretch;
+    d->stretch = stretch;
     update();
 }
 
 void TJvImage::paintEvent(QPaintEvent *)
 {
-    if (FPicture.isNull())
+    const QSize natural = naturalSize(d->picture);
+    if (natural.isEmpty())
         return;
+    const qreal dpr = devicePixelRatioF();
+    // The detailed picture on screens finer than one device pixel per pixel.
+    const QPixmap source = d->picture.pixmap(natural, dpr);
     QPainter p(this);
-    if (FStretch) {
-        p.drawPixmap(0, 0, Stretched());
+    if (!d->stretch) {
+        p.drawPixmap(QPoint(0, 0), source);
         return;
     }
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QPoint(0, 0), Best());
-}
-
-QPixmap TJvImage::Stretched() const
-{
-    const qreal dpr = devicePixelRatioF();
-    // High-density screens get the detailed picture, not an enlarged bitmap.
-    const QImage &picture = Best();
-    // Repaints of the same picture at the same size reuse the pixmap at hand.
-    if (picture.cacheKey() == FStretchedPicture && size() == FStretchedSize && dpr == FStretchedRatio)
-        return FStretched;
-    // Other controls showing the same picture at the same size share it.
-    const QString key = QStringLiteral("TJvImage %1 %2x%3 %4")
-                            .arg(picture.cacheKey())
+    // Smooth scaling costs more than painting the rest of the window, so the
+    // scaled picture is kept in Qt's pixmap cache, shared by every banner of
+    // the same picture, size and ratio.
+    const QString key = QStringLiteral("ui::TJvImage %1 %2x%3 %4")
+                            .arg(source.cacheKey())
                             .arg(width())
                             .arg(height())
                             .arg(dpr);
-    QPixmap pm;
-    if (!QPixmapCache::find(key, &pm)) {
-        // Drawn exactly as it would be onto the window, then kept.
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
         QImage img(size() * dpr, QImage::Format_ARGB32_Premultiplied);
         img.setDevicePixelRatio(dpr);
         img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), picture);
-        p.end();
-        pm = QPixmap::fromImage(std::move(img));
-        QPixmapCache::insert(key, pm);
+        QPainter ip(&img);
+        ip.setRenderHint(QPainter::SmoothPixmapTransform);
+        ip.drawPixmap(rect(), source);
+        ip.end();
+        scaled = QPixmap::fromImage(std::move(img));
+        QPixmapCache::insert(key, scaled);
     }
-    FStretched = pm;
-    FStretchedPicture = picture.cacheKey();
-    FStretchedSize = size();
-    FStretchedRatio = dpr;
-    return FStretched;
+    p.drawPixmap(0, 0, scaled);
 }
+
+// ---------------------------------------------------------------- TJvSpecialProgress
+
+struct TJvSpecialProgress::Private {
+    int minimum = 0;
+    int maximum = 100;
+    int position = 0;
+    int filled = 0; // device pixels, as last drawn or to be drawn
+    bool solid = false;
+    bool textCentered = false;
+    QString caption;
+
+    // The device pixel ratio times 64 (0: look it up on next use). Looking it
+    // up walks to the screen, which would dominate a run of position changes.
+    int ratio64 = 0;
+    // Positions known to give the current filled length (none when lo > hi):
+    // most position changes then need no division at all.
+    int sameLo = 1;
+    int sameHi = 0;
+
+    QPointer<QWindow> watched; // whose screen changes reset the ratio
+    QMetaObject::Connection screenChanged;
+
+    void forget()
+    {
+        ratio64 = 0;
+        sameLo = 1;
+        sameHi = 0;
+    }
+};
 
 TJvSpecialProgress::TJvSpecialProgress(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<Private>())
 {
     ui::Register(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TJvSpecialProgress::~TJvSpecialProgress()
+{
+    QObject::disconnect(d->screenChanged);
+}
+
+int TJvSpecialProgress::Minimum() const
+{
+    return d->minimum;
+}
+
+int TJvSpecialProgress::Maximum() const
+{
+    return d->maximum;
+}
+
+int TJvSpecialProgress::Position() const
+{
+    return d->position;
+}
+
+bool TJvSpecialProgress::Solid() const
+{
+    return d->solid;
+}
+
+QString TJvSpecialProgress::Caption() const
+{
+    return d->caption;
+}
+
+int TJvSpecialProgress::FilledPixels() const
+{
+    return d->filled;
+}
+
 void TJvSpecialProgress::Minimum(int value)
 {
-    if (value == FMinimum)
+    if (value == d->minimum)
         return;
-    FMinimum = value;
-    if (FMaximum < FMinimum)
-        FMaximum = FMinimum;
-    FPosition = std::clamp(FPosition, FMinimum, FMaximum);
-    ForgetSameRun();
-    Update();
+    d->minimum = value;
+    d->maximum = std::max(d->maximum, value);
+    d->position = std::clamp(d->position, d->minimum, d->maximum);
+    d->sameLo = 1;
+    d->sameHi = 0;
+    Refill();
 }
 
 void TJvSpecialProgress::Maximum(int value)
 {
-    if (value == FMaximum)
+    if (value == d->maximum)
         return;
-    FMaximum = value;
-    if (FMinimum > FMaximum)
-        FMinimum = FMaximum;
-    FPosition = std::clamp(FPosition, FMinimum, FMaximum);
-    ForgetSameRun();
-    Update();
+    d->maximum = value;
+    d->minimum = std::min(d->minimum, value);
+    d->position = std::clamp(d->position, d->minimum, d->maximum);
+    d->sameLo = 1;
+    d->sameHi = 0;
+    Refill();
 }
 
 void TJvSpecialProgress::Position(int value)
 {
-    value = std::clamp(value, FMinimum, FMaximum);
-    if (value == FPosition)
+    value = std::clamp(value, d->minimum, d->maximum);
+    if (value == d->position)
         return;
-    FPosition = value;
-    if (value >= FSameLo && value <= FSameHi && width() == FSameWidth)
+    d->position = value;
+    if (value >= d->sameLo && value <= d->sameHi)
         return; // the filled length cannot have changed
-    Update();
+    Refill();
 }
 
 void TJvSpecialProgress::Solid(bool solid)
 {
-    FSolid = solid;
+    if (solid == d->solid)
+        return;
+    d->solid = solid;
     update();
 }
 
 void TJvSpecialProgress::TextCentered(bool centred)
 {
-    FTextCentered = centred;
-    update();
-}
-
-void TJvSpecialProgress::TextOption(bool drawText)
-{
-    FDrawText = drawText;
-    update();
+    d->textCentered = centred; // no text is drawn; kept for the setting's sake
 }
 
 void TJvSpecialProgress::Caption(const QString &caption)
 {
-    FCaption = caption;
-    if (FDrawText)
-        update();
+    d->caption = caption;
 }
 
-QRect TJvSpecialProgress::BarRect() const
+namespace {
+// The filled length in device pixels, and the run of positions giving it.
+int computeFilled(int minimum, int maximum, int position, int barWidth, int ratio64, int *sameLo,
+                  int *sameHi)
 {
-    return rect().adjusted(1, 1, -1, -1);
-}
-
-int TJvSpecialProgress::ComputeFilled() const
-{
-    FSameWidth = width();
-    const qint64 range = qint64(FMaximum) - FMinimum;
-    if (range <= 0) {
-        FSameLo = FMinimum;
-        FSameHi = FMaximum;
-        return 0; // an empty range has nothing to fill
+    const qint64 range = qint64(maximum) - minimum;
+    const qint64 span = qint64(std::max(0, barWidth)) * ratio64 / 64;
+    if (range <= 0 || span <= 0) {
+        // An empty range or an empty bar has nothing to fill.
+        *sameLo = minimum;
+        *sameHi = maximum;
+        return 0;
     }
-    if (FRatio64 == 0)
-        FRatio64 = qRound(devicePixelRatioF() * 64);
-    const qint64 span = qint64(std::max(0, BarRect().width())) * FRatio64 / 64;
-    const qint64 offset = qint64(FPosition) - FMinimum;
+    const qint64 offset = qint64(position) - minimum;
     const qint64 filled = span * offset / range;
-    // The positions that give this same length: offsets from
-    // ceil(filled * range / span) to ceil((filled + 1) * range / span) - 1.
-    if (span <= 0) {
-        FSameLo = FMinimum;
-        FSameHi = FMaximum;
-    } else {
-        FSameLo = int(FMinimum + (filled * range + span - 1) / span);
-        FSameHi = int(std::min<qint64>(FMaximum, FMinimum + ((filled + 1) * range + span - 1) / span - 1));
-    }
+    // Offsets from ceil(filled * range / span) to ceil((filled + 1) * range / span) - 1.
+    *sameLo = int(minimum + (filled * range + span - 1) / span);
+    *sameHi = int(std::min<qint64>(maximum, minimum + ((filled + 1) * range + span - 1) / span - 1));
     return int(filled);
 }
+} // namespace
 
-void TJvSpecialProgress::ForgetSameRun() const
+bool TJvSpecialProgress::Recompute()
 {
-    FSameLo = 1;
-    FSameHi = 0;
+    if (d->ratio64 == 0)
+        d->ratio64 = qRound(devicePixelRatioF() * 64);
+    const int filled = computeFilled(d->minimum, d->maximum, d->position, width() - 2, d->ratio64,
+                                     &d->sameLo, &d->sameHi);
+    if (filled == d->filled)
+        return false;
+    d->filled = filled;
+    return true;
+}
+
+void TJvSpecialProgress::Refill()
+{
+    if (!Recompute() || !isVisible())
+        return; // a hidden bar is painted with the current state when it shows
+    repaint(); // at once, without waiting for the event loop
+    QAccessibleValueChangeEvent event(this, d->position); // screen readers announce progress
+    QAccessible::updateAccessibility(&event);
 }
 
 bool TJvSpecialProgress::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Paint: // a change of ratio repaints the window
     case QEvent::ParentChange:
-    case QEvent::ScreenChangeInternal:
-        FRatio64 = 0;
-        ForgetSameRun();
+        d->forget();
         break;
-    case QEvent::Show:
-        FRatio64 = 0;
-        ForgetSameRun();
-        FFilled = ComputeFilled(); // the ratio of the window it shows in
+    case QEvent::Show: {
+        // The ratio of the window it shows in, followed when that window
+        // moves to another screen.
+        QWindow *window = this->window()->windowHandle();
+        if (window != d->watched) {
+            QObject::disconnect(d->screenChanged);
+            d->watched = window;
+            if (window)
+                d->screenChanged = connect(window, &QWindow::screenChanged, this, [this] {
+                    d->forget();
+                    Refill();
+                });
+        }
+        d->forget();
+        Recompute(); // the show paints it
         break;
+    }
     default:
         break;
     }
     return QWidget::event(event);
 }
 
-void TJvSpecialProgress::Update()
-{
-    const int filled = ComputeFilled();
-    if (filled == FFilled)
-        return;
-    FFilled = filled;
-    if (!isVisible())
-        return; // painted with the current state when it shows
-    repaint(); // at once, without waiting for the event loop
-    QAccessibleValueChangeEvent event(this, FPosition); // screen readers announce progress
-    QAccessible::updateAccessibility(&event);
-}
-
 void TJvSpecialProgress::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    FFilled = ComputeFilled();
+    d->sameLo = 1;
+    d->sameHi = 0;
+    Recompute(); // a resize repaints anyway
 }
 
 void TJvSpecialProgress::paintEvent(QPaintEvent *)
 {
-    ++FPaints;
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QRect bar = BarRect();
+    // The border as four filled strips: a pen's line can fall between
+    // device pixels at fractional scale factors.
+    const QColor border = palette().color(QPalette::Mid);
+    const QRect r = rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), border);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), border);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), border);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), border);
+    const QRect bar = r.adjusted(1, 1, -1, -1);
     const qreal dpr = devicePixelRatioF();
-    const qreal filledWidth = FFilled / (dpr > 0 ? dpr : 1.0);
+    const qreal filledWidth = d->filled / (dpr > 0 ? dpr : 1.0);
     if (filledWidth > 0) {
         const QRectF fill(bar.left(), bar.top(), filledWidth, bar.height());
         // White at the left end shading to black at the leading edge.
@@ -288,8 +328,6 @@ void TJvSpecialProgress::paintEvent(QPaintEvent *)
         g.setColorAt(1.0, Qt::black);
         p.fillRect(fill, g);
     }
-    if (FDrawText && !FCaption.isEmpty()) {
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(bar, (FTextCentered ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter), FCaption);
-    }
 }
+
+} // namespace ui

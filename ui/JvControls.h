@@ -3,69 +3,62 @@
 
 #include "Controls.h"
 
+#include <QIcon>
 #include <QImage>
-#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
-class TJvImage : public QWidget {
+#include <memory>
+
+namespace ui {
+
+class TJvImage : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
     explicit TJvImage(QWidget *parent);
-    // An image with alpha, drawn stretched over the whole control.
-    void Picture(const QImage &image);
-    // Loads fileName and, when one lies beside it, its "@2x" variant
-    // (name@2x.png), which screens with a pixel ratio above 1 get.
+    ~TJvImage() override;
+
+    // The picture from fileName; screens with a pixel ratio of 2 get its
+    // "@2x" variant when one lies beside it (Qt's own high-DPI file lookup).
     void Picture(const QString &fileName);
-    const QImage &Picture() const { return FPicture; }
+    // A picture shared by several controls (decoded once by its owner).
+    void Picture(const QIcon &picture);
+    // The picture at one device pixel per logical pixel; null when none.
+    QImage Picture() const;
     void Stretch(bool stretch);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap Stretched() const;
-    const QImage &Best() const; // the picture to draw at the current pixel ratio
-
-    QImage FPicture;
-    QString FPictureFile; // where the detailed picture is looked for
-    const QImage &Detailed() const; // the @2x picture, decoded on first need; may be null
-    bool FStretch = true;
-    // The picture scaled to the control, shared through QPixmapCache by every
-    // control showing the same picture at the same size: smooth scaling on
-    // each paint would cost more than the rest of the window.
-    mutable QPixmap FStretched;
-    // What FStretched was drawn for: picture, size and pixel ratio.
-    mutable qint64 FStretchedPicture = 0;
-    mutable QSize FStretchedSize;
-    mutable qreal FStretchedRatio = 0;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 // A progress bar that redraws itself at once, without waiting for the event
 // loop, whenever a new position changes its filled length by a pixel or more.
-class TJvSpecialProgress : public QWidget {
+class TJvSpecialProgress : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
     explicit TJvSpecialProgress(QWidget *parent);
+    ~TJvSpecialProgress() override;
 
-    int Minimum() const { return FMinimum; }
+    int Minimum() const;
     void Minimum(int value);
-    int Maximum() const { return FMaximum; }
+    int Maximum() const;
     void Maximum(int value);
-    int Position() const { return FPosition; }
+    int Position() const;
     // Clamped to Minimum() .. Maximum().
     void Position(int value);
 
     void Solid(bool solid);
-    bool Solid() const { return FSolid; }
+    bool Solid() const;
     void TextCentered(bool centred);
-    void TextOption(bool drawText); // no text by default
     void Caption(const QString &caption);
-    QString Caption() const { return FCaption; }
+    QString Caption() const;
 
     // Filled length in device pixels for the current state.
-    int FilledPixels() const { return FFilled; }
-    // Paints done so far (benchmarks and tests observe redraws through it).
-    quint64 PaintCount() const { return FPaints; }
+    int FilledPixels() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,27 +66,13 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    QRect BarRect() const;
-    int ComputeFilled() const;
-    void ForgetSameRun() const;
-    void Update();
+    // Works out the filled length again; true when it changed.
+    bool Recompute();
+    // Recompute, and repaint at once when the length changed.
+    void Refill();
 
-    int FMinimum = 0;
-    int FMaximum = 100;
-    int FPosition = 0;
-    int FFilled = 0;
-    bool FSolid = false;
-    bool FTextCentered = false;
-    bool FDrawText = false;
-    QString FCaption;
-    quint64 FPaints = 0;
-    // The pixel ratio times 64, sampled again after every event that can
-    // follow a change of it (0: sample on next use). Looking it up walks to
-    // the screen and would dominate a run of position changes.
-    mutable int FRatio64 = 0;
-    // Positions known to give the current filled length (empty when
-    // FSameLo > FSameHi): most position changes then need no arithmetic.
-    mutable int FSameLo = 1;
-    mutable int FSameHi = 0;
-    mutable int FSameWidth = -1;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
+
+} // namespace ui

@@ -1,13 +1,51 @@
 #include "PageControl.h"
 
+#include <QChildEvent>
+#include <QLayout>
 #include <QTabBar>
+
+namespace ui {
+
+// Puts the tab row on top (when any tab shows) and every sheet in the area
+// below it; Qt runs it whenever the page control is resized.
+class TPageControl::SheetLayout final : public QLayout {
+public:
+    explicit SheetLayout(TPageControl *pages)
+        : QLayout(pages)
+        , FPages(pages)
+    {
+        setContentsMargins(0, 0, 0, 0);
+        setSizeConstraint(QLayout::SetNoConstraint);
+    }
+
+    // The sheets are the page control's own list, not layout items.
+    void addItem(QLayoutItem *item) override { delete item; }
+    int count() const override { return 0; }
+    QLayoutItem *itemAt(int) const override { return nullptr; }
+    QLayoutItem *takeAt(int) override { return nullptr; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    QSize minimumSize() const override { return QSize(0, 0); }
+    QSize sizeHint() const override { return FPages->size(); }
+
+    void setGeometry(const QRect &rect) override
+    {
+        QLayout::setGeometry(rect);
+        FPages->FTabs->setGeometry(0, 0, FPages->width(), FPages->FTabs->sizeHint().height());
+        const QRect area = FPages->SheetArea();
+        for (TTabSheet *s : std::as_const(FPages->FPages))
+            Place(s, area);
+    }
+
+private:
+    TPageControl *FPages;
+};
 
 TPageControl::TPageControl(QWidget *parent)
     : QWidget(parent)
 {
     ui::Register(this);
+    FLayout = new SheetLayout(this);
     FTabs = new QTabBar(this);
-    FTabs->setProperty("_ui_internal", true);
     FTabs->setDrawBase(false);
     FTabs->hide();
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
@@ -79,20 +117,6 @@ QRect TPageControl::SheetArea() const
     return r;
 }
 
-void TPageControl::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    LayoutSheets();
-}
-
-void TPageControl::LayoutSheets()
-{
-    FTabs->setGeometry(0, 0, width(), FTabs->sizeHint().height());
-    const QRect area = SheetArea();
-    for (TTabSheet *s : FPages)
-        ui::Place(s, area);
-}
-
 void TPageControl::Attach(TTabSheet *sheet)
 {
     FPages << sheet;
@@ -110,7 +134,7 @@ void TPageControl::Detach(TTabSheet *sheet)
     RebuildTabs();
 }
 
-void TPageControl::TabsChanged(TTabSheet *changed, bool hidden)
+void TPageControl::TabsChanged(bool hidden)
 {
     RebuildTabs();
     if (!hidden)
@@ -123,7 +147,6 @@ void TPageControl::TabsChanged(TTabSheet *changed, bool hidden)
         FActive = nullptr;
         before->setVisible(false);
     }
-    Q_UNUSED(changed);
 }
 
 void TPageControl::RebuildTabs()
@@ -141,7 +164,7 @@ void TPageControl::RebuildTabs()
     FTabs->setVisible(!FTabOwners.isEmpty());
     FTabs->setCurrentIndex(int(FTabOwners.indexOf(FActive.data())));
     FSyncingTabs = false;
-    LayoutSheets();
+    FLayout->setGeometry(rect());
 }
 
 TTabSheet::TTabSheet(QWidget *owner)
@@ -184,10 +207,45 @@ void TTabSheet::TabVisible(bool visible)
         return;
     FTabVisible = visible;
     if (FPageControl)
-        FPageControl->TabsChanged(this, !visible);
+        FPageControl->TabsChanged(!visible);
 }
 
 int TTabSheet::PageIndex() const
 {
     return FPageControl ? int(FPageControl->FPages.indexOf(const_cast<TTabSheet *>(this))) : -1;
 }
+
+void TTabSheet::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    if (!event->child()->isWidgetType())
+        return;
+    if (event->added())
+        event->child()->installEventFilter(this);
+    else if (event->removed())
+        event->child()->removeEventFilter(this);
+}
+
+bool TTabSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    // A control lying here was shown: this sheet comes to the front.
+    if (event->type() == QEvent::ShowToParent && watched->parent() == this && FPageControl)
+        Dispatch(this, [this] {
+            if (FPageControl)
+                FPageControl->ActivePage(this);
+        });
+    return QWidget::eventFilter(watched, event);
+}
+
+void ActivateHostSheet(QWidget *w)
+{
+    for (QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
+        if (auto *sheet = qobject_cast<TTabSheet *>(p)) {
+            if (TPageControl *pc = sheet->PageControl())
+                pc->ActivePage(sheet);
+            return;
+        }
+    }
+}
+
+} // namespace ui

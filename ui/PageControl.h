@@ -1,5 +1,6 @@
 // A page control and its sheets. Only the active sheet is shown; changing the
 // active sheet brings the new one to the front and hides the one before.
+// Showing a control that lies in a sheet makes that sheet the active one.
 #pragma once
 
 #include "Controls.h"
@@ -9,11 +10,14 @@
 #include <QWidget>
 
 class QTabBar;
+
+namespace ui {
+
 class TTabSheet;
 
 enum TTabStyle : std::uint8_t { tsTabs, tsButtons, tsFlatButtons };
 
-class TPageControl : public QWidget {
+class TPageControl : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
     explicit TPageControl(QWidget *parent);
@@ -35,17 +39,15 @@ public:
     // The area the sheets occupy (below the tab row when any tab shows).
     QRect SheetArea() const;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     friend class TTabSheet;
+    class SheetLayout;
     void Attach(TTabSheet *sheet);
     void Detach(TTabSheet *sheet);
-    void TabsChanged(TTabSheet *changed, bool hidden);
+    void TabsChanged(bool hidden);
     void RebuildTabs();
-    void LayoutSheets();
 
+    SheetLayout *FLayout = nullptr;
     QTabBar *FTabs = nullptr;
     QList<TTabSheet *> FPages;
     QList<TTabSheet *> FTabOwners; // sheet of each tab bar index
@@ -54,7 +56,7 @@ private:
     bool FSyncingTabs = false;
 };
 
-class TTabSheet : public QWidget {
+class TTabSheet : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
     // The owner releases the sheet when it is released; the sheet starts hidden
@@ -74,9 +76,19 @@ public:
 
     int PageIndex() const;
 
+protected:
+    // A control docked here is watched, so that showing it activates the sheet.
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     friend class TPageControl;
     QString FCaption;
     QPointer<TPageControl> FPageControl;
     bool FTabVisible = true;
 };
+
+// Makes the nearest sheet holding w the active sheet of its page control.
+void ActivateHostSheet(QWidget *w);
+
+} // namespace ui

@@ -13,9 +13,11 @@
 class QButtonGroup;
 class QRadioButton;
 
+namespace ui {
+
 enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised };
 
-class TPanel : public QFrame {
+class TPanel : public QFrame, public ControlFacts {
     Q_OBJECT
 public:
     explicit TPanel(QWidget *parent);
@@ -23,6 +25,10 @@ public:
     TBevelCut BevelOuter() const { return FBevel; }
     // Flat panels draw a single line instead of a 3-D edge.
     void Flat(bool flat);
+    bool Flat() const { return FFlat; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void ApplyFrame();
@@ -30,7 +36,7 @@ private:
     bool FFlat = false;
 };
 
-class TLabel : public QLabel {
+class TLabel : public QLabel, public ControlFacts {
     Q_OBJECT
 public:
     explicit TLabel(QWidget *parent);
@@ -52,7 +58,7 @@ private:
 
 // What TButton and TcxButton share: a caption and a click handler run
 // through the guarded dispatch with the button as sender.
-class TButtonControl : public QPushButton {
+class TButtonControl : public QPushButton, public ControlFacts {
     Q_OBJECT
 public:
     explicit TButtonControl(QWidget *parent);
@@ -73,14 +79,7 @@ public:
     explicit TButton(QWidget *parent) : TButtonControl(parent) {}
 };
 
-// The push button the wizard's navigation uses; pages find it by class.
-class TcxButton : public TButtonControl {
-    Q_OBJECT
-public:
-    explicit TcxButton(QWidget *parent) : TButtonControl(parent) {}
-};
-
-class TRadioGroup : public QGroupBox {
+class TRadioGroup : public QGroupBox, public ControlFacts {
     Q_OBJECT
 public:
     explicit TRadioGroup(QWidget *parent);
@@ -95,21 +94,30 @@ public:
     void ItemIndex(int index);
     QRadioButton *Button(int index) const;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void LayoutButtons();
+    class ItemsLayout;
+    ItemsLayout *FLayout = nullptr;
     QStringList FItems;
     QList<QRadioButton *> FButtons;
     QButtonGroup *FGroup = nullptr;
     int FColumns = 1;
 };
 
-class TEdit : public QLineEdit {
+class TEdit : public QLineEdit, public ControlFacts {
     Q_OBJECT
 public:
     explicit TEdit(QWidget *parent);
     QString Text() const { return text(); }
     void Text(const QString &t) { setText(t); }
+};
+
+} // namespace ui
+
+// The push button the wizard's navigation uses; pages find it by its exact
+// run-time class name, so it stays outside the namespace: its class name
+// reads "TcxButton".
+class TcxButton : public ui::TButtonControl {
+    Q_OBJECT
+public:
+    explicit TcxButton(QWidget *parent) : ui::TButtonControl(parent) {}
 };

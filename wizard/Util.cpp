@@ -2,6 +2,8 @@
 
 #include "ui/PageControl.h"
 
+namespace WizardFramework {
+
 namespace {
 QString upperAscii(const QString &s)
 {
@@ -13,11 +15,11 @@ QString upperAscii(const QString &s)
 }
 } // namespace
 
-void SelecionarPagina(TPageControl *aPages, const QString &aAlias)
+void SelecionarPagina(ui::TPageControl *aPages, const QString &aAlias)
 {
+    if (!aPages)
+        return;
     try {
-        if (!aPages)
-            throw ui::Error("SelecionarPagina: no page control");
         const QString wanted = upperAscii(aAlias);
         for (int i = 0; i < aPages->PageCount(); ++i)
             if (upperAscii(aPages->Pages(i)->Caption()) == wanted)
@@ -27,3 +29,5 @@ void SelecionarPagina(TPageControl *aPages, const QString &aAlias)
         // afterwards, which brings its sheet to the front anyway.
     }
 }
+
+} // namespace WizardFramework

@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+namespace ui {
 class TPageControl;
+}
+
+namespace WizardFramework {
 
 using TEvento = ui::TNotifyEvent;
 
@@ -68,4 +72,6 @@ static_assert(sizeof(TPageStateSet) == 1 && sizeof(TPageReturnSet) == 1 && sizeo
 // Makes the sheet whose caption equals aAlias, ignoring the case of ASCII
 // letters only, the active sheet. Every sheet is compared, so the last match
 // wins. Never reports a failure.
-void SelecionarPagina(TPageControl *aPages, const QString &aAlias);
+void SelecionarPagina(ui::TPageControl *aPages, const QString &aAlias);
+
+} // namespace WizardFramework

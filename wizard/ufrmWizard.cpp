@@ -1,6 +1,10 @@
 #include "ufrmWizard.h"
 
-#include <QImage>
+#include <QIcon>
+
+namespace WizardFramework {
+
+using namespace ui;
 
 QPointer<TfrmWizard> frmWizard;
 
@@ -30,10 +34,10 @@ TPagina::TPagina() = default;
 
 TPagina::~TPagina()
 {
-    destroy();
+    Release();
 }
 
-void TPagina::destroy()
+void TPagina::Release()
 {
     if (FForm && FPagina && FForm->parentWidget() == FPagina) {
         // The form belongs to the caller: take it out before the sheet goes.
@@ -169,10 +173,10 @@ TPaginasX::TPaginasX() = default;
 
 TPaginasX::~TPaginasX()
 {
-    destroy();
+    Release();
 }
 
-void TPaginasX::destroy()
+void TPaginasX::Release()
 {
     FPaginas.clear(); // each page releases its sheet
     FCount = 0;
@@ -289,9 +293,11 @@ TfrmWizard::TfrmWizard()
 
     ui::SetBounds(jvImg1, 0, 0, 743, 89);
     ui::SetAlign(jvImg1, alTop);
-    // Decoded once and shared by every wizard; banner@2x.png is the one
-    // screens with a pixel ratio of 2 get.
-    jvImg1->Picture(QStringLiteral(":/wizard/banner.png"));
+    // Decoded once and shared by every wizard (decoding it anew made opening
+    // a wizard slower); banner@2x.png is the one screens with a pixel ratio
+    // of 2 get.
+    static const QIcon banner(QStringLiteral(":/wizard/banner.png"));
+    jvImg1->Picture(banner);
     jvImg1->Stretch(true);
     jvImg1->setAccessibleName(QStringLiteral("Banner do assistente")); // what screen readers call it
 
@@ -349,6 +355,9 @@ TfrmWizard::TfrmWizard()
 
     OnCreate([this](TObject *sender) { FormCreate(sender); });
     OnClose([this](TObject *sender, TCloseAction &action) { FormClose(sender, action); });
+    // A closed wizard only hides and stays allocated for good; its native
+    // window and pixel buffer (about 1.6 MB) need not.
+    ReleaseWindowWhenHidden(true);
     DoCreate();
 }
 
@@ -454,3 +463,5 @@ void TfrmWizard::iPBarVisible(bool aValue)
     FPBarVisible = aValue;
     pbarWizard->setVisible(aValue);
 }
+
+} // namespace WizardFramework

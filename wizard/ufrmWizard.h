@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace WizardFramework {
+
 class TPaginasX;
 
 // One hosted form shown in a sheet of its own. The page refers to, and does
@@ -27,14 +29,15 @@ public:
     TPagina(const TPagina &) = delete;
     TPagina &operator=(const TPagina &) = delete;
 
-    void Add(int aNivel, const QString &aAlias, const QString &aDescription, TWinControl *aForm,
-             TPageControl *aPages, TPanel *aControles, TLabel *aLabel, TPageReturnSet aRetornavel);
+    void Add(int aNivel, const QString &aAlias, const QString &aDescription, ui::TWinControl *aForm,
+             ui::TPageControl *aPages, ui::TPanel *aControles, ui::TLabel *aLabel,
+             TPageReturnSet aRetornavel);
     void Usar();
     void Descartar();
     void SetRetornable(TPageReturnSet aRetornable);
-    // Releases the page's sheet; the form docked there is undocked first and
-    // left alive, hidden, for its owner.
-    void destroy();
+    // Tear-down: releases the page's sheet; the form docked there is
+    // undocked first and left alive, hidden, for its owner.
+    void Release();
 
     int iNivel() const { return FNivel; }
     void iNivel(int aNivel) { FNivel = aNivel; }
@@ -47,8 +50,8 @@ public:
     TPageStateSet State() const { return FState; }
     TPageReturnSet PageReturn() const { return FPageReturn; }
     TBotoes Botoes() const { return FBotoes; }
-    TTabSheet *Sheet() const { return FPagina; }
-    TWinControl *Form() const { return FForm; }
+    ui::TTabSheet *Sheet() const { return FPagina; }
+    ui::TWinControl *Form() const { return FForm; }
 
 private:
     friend class TPaginasX;
@@ -59,11 +62,11 @@ private:
     void OcultarBotao(TBotao aBotao);
 
     // Everything below can be freed by its owner while the page lives on.
-    QPointer<TPageControl> FParent;
-    QPointer<TTabSheet> FPagina;
-    QPointer<TWinControl> FForm;
-    QPointer<TPanel> FControles;
-    QPointer<TLabel> FInfo;
+    QPointer<ui::TPageControl> FParent;
+    QPointer<ui::TTabSheet> FPagina;
+    QPointer<ui::TWinControl> FForm;
+    QPointer<ui::TPanel> FControles;
+    QPointer<ui::TLabel> FInfo;
     int FNivel = 0;
     QString FAlias;
     QString FDescription;
@@ -81,16 +84,17 @@ public:
     TPaginasX(const TPaginasX &) = delete;
     TPaginasX &operator=(const TPaginasX &) = delete;
 
-    void Add(int aNivel, const QString &aAlias, const QString &aDescription, TWinControl *aForm,
-             TPageControl *aPages, TPanel *aControles, TLabel *aLabel, TPageReturnSet aRetornavel);
+    void Add(int aNivel, const QString &aAlias, const QString &aDescription, ui::TWinControl *aForm,
+             ui::TPageControl *aPages, ui::TPanel *aControles, ui::TLabel *aLabel,
+             TPageReturnSet aRetornavel);
     // 1 when a page with aAlias exists (and is now shown), 0 otherwise.
     int Mostrar(int aNivel, const QString &aAlias, TPageAction aAcao);
     void MostrarNivel(int aNivel);
     QString GetAliasNivel(int aNivel) const;
     void SetRetornable(TPageReturnSet aRetornable);
     void SetButtons(TBotoes aBotoes);
-    // Releases every page and its sheet; hosted forms are left alone.
-    void destroy();
+    // Tear-down: releases every page and its sheet; hosted forms are left alone.
+    void Release();
 
     int iNivel() const { return FNivel; }
     void iNivel(int aNivel) { FNivel = aNivel; }
@@ -112,29 +116,29 @@ private:
     QString FAlias;
 };
 
-class TfrmWizard : public TForm {
+class TfrmWizard : public ui::TForm {
     Q_OBJECT
 public:
     TfrmWizard();
     ~TfrmWizard() override;
 
     // Components, in declaration order; they belong to the form.
-    TPageControl *pgcWizard;
-    TPanel *pnlWizard;
+    ui::TPageControl *pgcWizard;
+    ui::TPanel *pnlWizard;
     TcxButton *btnCancelar;
     TcxButton *btnRetroceder;
     TcxButton *btnAvancar;
     TcxButton *btnFinaizar;
-    TLabel *lblInfo;
-    TLabel *lblSite;
-    TJvSpecialProgress *pbarWizard;
-    TJvImage *jvImg1;
+    ui::TLabel *lblInfo;
+    ui::TLabel *lblSite;
+    ui::TJvSpecialProgress *pbarWizard;
+    ui::TJvImage *jvImg1;
 
-    void FormCreate(TObject *Sender);
-    void FormClose(TObject *Sender, TCloseAction &Action);
+    void FormCreate(ui::TObject *Sender);
+    void FormClose(ui::TObject *Sender, ui::TCloseAction &Action);
 
     void iMostrar(int aNivel, const QString &aAlias, const QString &aDescription, TPageAction aAcao,
-                  TWinControl *aWinControl, TPageReturnSet aRetornavel);
+                  ui::TWinControl *aWinControl, TPageReturnSet aRetornavel);
     void iMostrarNivel(int aNivel);
 
     // Reads return the stored value; writes store it, then pass it on.
@@ -176,3 +180,5 @@ private:
 
 // The wizard the program opened last; the framework itself never reads it.
 extern QPointer<TfrmWizard> frmWizard;
+
+} // namespace WizardFramework

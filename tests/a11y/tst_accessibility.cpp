@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace {
 
 QAccessibleInterface *a11y(QObject *o)

@@ -4,9 +4,34 @@
 
 #include "ui/Application.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+
+// The consumer's own globals, named like the framework's: the framework's
+// headers must leave the global namespace to the program.
+int alTop = 1;
+int caHide = 2;
+int bvNone = 3;
+int tsButtons = 4;
+int poDefault = 5;
+int akRight = 6;
+struct TObject {
+    int id = 7;
+};
+struct TControl {};
+struct TWinControl {};
+const char *Application = "consumer";
+
+using ui::TApplication;
+using ui::TEdit;
+using ui::TForm;
+using ui::TLabel;
+using WizardFramework::aAvancar;
+using WizardFramework::prCancelable;
+using WizardFramework::prInicial;
+using WizardFramework::TfrmWizard;
 
 namespace {
 
@@ -49,7 +74,7 @@ int main(int argc, char **argv)
     auto *wizard = new TfrmWizard();
     auto *page = new TfrmMinhaPagina();
     bool cancelled = false;
-    wizard->iCancelar([&](TObject *) {
+    wizard->iCancelar([&](ui::TObject *) {
         cancelled = true;
         wizard->Close();
     });
@@ -74,6 +99,10 @@ int main(int argc, char **argv)
     QApplication::exec();
     expect(cancelled, "Cancelar ran the consumer's handler");
     expect(wizard->isHidden(), "closing hides the wizard");
+
+    expect(alTop + caHide + bvNone + tsButtons + poDefault + akRight + TObject{}.id == 28 &&
+               Application[0] == 'c',
+           "the consumer's own globals");
 
     TForm::FreeAll();
     std::printf("wizard_consumer: %s\n", failures ? "failed" : "ok");

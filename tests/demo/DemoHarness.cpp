@@ -8,6 +8,9 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace demotest {
 
 namespace {

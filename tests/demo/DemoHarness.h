@@ -14,6 +14,9 @@
 
 #include <QStringList>
 
+using namespace ui;
+using namespace WizardFramework;
+
 class QAbstractButton;
 
 namespace demotest {

@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 using namespace demotest;
 
 namespace {
@@ -416,11 +419,9 @@ void tst_DemoFlow::progressTestRedrawsOncePerPixelAndEndsAtZero()
     const QString view = describe(frmWizard);
     QCoreApplication::processEvents(); // settle pending paints before counting
     const int before = bar->FilledPixels();
-    const quint64 paintsBefore = bar->PaintCount();
-
     PaintRecorder recorder(bar);
     DEMO_STEP(click(frmEnder->btnTestaPBar));
-    const quint64 paints = bar->PaintCount() - paintsBefore;
+    const quint64 paints = quint64(recorder.lengths.size());
     const QList<int> lengths = recorder.lengths;
 
     QVERIFY(!bar->isHidden());
@@ -472,20 +473,20 @@ void tst_DemoFlow::progressTestRunsTheBarOfItsOwnWizard()
     TfrmWizard *own = inOlder ? older.data() : frmWizard.data();
     TfrmWizard *other = inOlder ? frmWizard.data() : older.data();
     QCoreApplication::processEvents();
-    const quint64 otherPaints = other->pbarWizard->PaintCount();
-    const quint64 ownPaints = own->pbarWizard->PaintCount();
+    PaintRecorder ownPaints(own->pbarWizard);
+    PaintRecorder otherPaints(other->pbarWizard);
 
     DEMO_STEP(click((inOlder ? olderEnder.data() : frmEnder.data())->btnTestaPBar));
 
     QVERIFY(!own->pbarWizard->isHidden());
     QCOMPARE(own->pbarWizard->Maximum(), 1000000);
     QCOMPARE(own->pbarWizard->Position(), 0);
-    QVERIFY(own->pbarWizard->PaintCount() - ownPaints > quint64(own->pbarWizard->width() / 2));
+    QVERIFY(ownPaints.lengths.size() > own->pbarWizard->width() / 2);
     // The other wizard's bar keeps its design state and was not drawn.
     QVERIFY(other->pbarWizard->isHidden());
     QCOMPARE(other->pbarWizard->Maximum(), 100);
     QCOMPARE(other->pbarWizard->Position(), 50);
-    QCOMPARE(other->pbarWizard->PaintCount(), otherPaints);
+    QVERIFY(otherPaints.lengths.isEmpty());
 }
 
 QTEST_MAIN(tst_DemoFlow)

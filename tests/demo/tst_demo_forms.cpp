@@ -6,6 +6,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 using namespace demotest;
 
 namespace {

@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace {
 
 constexpr qreal kRatio = 2.0;

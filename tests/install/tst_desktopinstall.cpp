@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+
 namespace {
 
 const QString kPrefix = QStringLiteral(INSTALL_PREFIX);

@@ -16,6 +16,9 @@
 #include <QStyle>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace {
 
 // A page of the test's own on which all four navigation buttons show.

@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+
 namespace clicks {
 
 bool Click(QAbstractButton *button)

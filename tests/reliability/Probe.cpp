@@ -6,6 +6,9 @@
 #include "ufrmEnderPessoa.h"
 #include "ufrmWizard.h"
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace probe {
 
 QString Str(const std::string &s)

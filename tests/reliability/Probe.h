@@ -10,7 +10,10 @@
 
 #include <vector>
 
+namespace WizardFramework {
 class TfrmWizard;
+}
+using WizardFramework::TfrmWizard;
 
 namespace probe {
 

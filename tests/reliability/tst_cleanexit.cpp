@@ -21,6 +21,9 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace {
 
 // One letter per click, on the newest wizard unless said otherwise:

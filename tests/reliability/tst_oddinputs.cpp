@@ -13,6 +13,9 @@
 #include <climits>
 #include <optional>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace {
 
 enum OpKind { opAdd, opIMostrar, opMostrar, opMostrarNivel, opAlias, opFree, opSelecionar, opSetButtons,

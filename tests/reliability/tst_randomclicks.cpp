@@ -21,6 +21,9 @@
 
 #include <deque>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace {
 
 constexpr int kMaxShown = 6;        // wizards on screen at once

@@ -23,6 +23,9 @@
 #include <ctime>
 #include <limits>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace {
 // CPU time of this thread: unlike wall time it does not depend on what else
 // the machine runs, so the growth check holds on a busy CI runner.

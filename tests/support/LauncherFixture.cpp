@@ -8,6 +8,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace testsupport {
 
 TfrmPrincipal *showLauncher()

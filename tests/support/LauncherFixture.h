@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QString>
 
+using namespace ui;
+using namespace WizardFramework;
+
 class QWidget;
 
 namespace testsupport {

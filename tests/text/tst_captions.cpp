@@ -17,6 +17,9 @@
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 namespace {
 
 // One caption that does not fit: which control, what is needed, what it has.
@@ -138,12 +141,18 @@ bool showsAllInk(QWidget *w, int *atSize, int *withRoom)
     return *withRoom <= *atSize + 2 + *atSize / 50;
 }
 
-// Parts that a control makes for itself and keeps hidden (the page
-// control's tab row and its scroll buttons) show no caption.
+// Parts that a control makes for itself (the page control's tab row, a
+// radio group's buttons) are Qt widgets, not controls of the layer.
+bool isInternalPart(const QWidget *w)
+{
+    return dynamic_cast<const ui::ControlFacts *>(w) == nullptr;
+}
+
+// Inside such a part (the tab row's scroll buttons) nothing shows a caption.
 bool insideInternalPart(const QWidget *w, const QWidget *window)
 {
     for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (p->property("_ui_internal").toBool())
+        if (isInternalPart(p))
             return true;
     return false;
 }
@@ -221,7 +230,7 @@ QList<Clipped> tst_Captions::clippedIn(QWidget *window) const
             continue;
         // Every control lies inside its parent: nothing is cut at its edges.
         if (!w->isWindow() && w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()) &&
-            !w->property("_ui_internal").toBool())
+            !isInternalPart(w))
             out << Clipped{nameOf(w) + QStringLiteral(" (outside its parent)"), QString(),
                            w->geometry().size(), w->parentWidget()->size()};
         QString caption;

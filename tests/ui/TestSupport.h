@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+using namespace ui;
+
 namespace testsupport {
 
 // Installs itself as the exception sink for its lifetime.
@@ -36,6 +38,29 @@ public:
 private:
     ui::ExceptionSink FPrevious;
     QStringList FMessages;
+};
+
+// Counts the paint events a widget receives, the immediate ones included:
+// how tests watch redraws.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *w)
+        : QObject(w)
+    {
+        w->installEventFilter(this);
+    }
+    quint64 count() const { return FCount; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++FCount;
+        return false;
+    }
+
+private:
+    quint64 FCount = 0;
 };
 
 inline void processDeferredDeletes()

@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+using namespace ui;
+
 class TestApplication : public QObject {
     Q_OBJECT
 

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+using namespace ui;
+
 class TestButtons : public QObject {
     Q_OBJECT
 

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace ui;
+
 // Declared here as a user of the layer would: Q_OBJECT, global namespace.
 class TMyCxButton : public TcxButton {
     Q_OBJECT
@@ -77,9 +79,9 @@ void TestControls::classIdentity_data()
     QTest::addColumn<bool>("isCxButton");
 
     QTest::newRow("TcxButton") << "cx" << QByteArray("TcxButton") << true;
-    QTest::newRow("TButton") << "button" << QByteArray("TButton") << false;
+    QTest::newRow("TButton") << "button" << QByteArray("ui::TButton") << false;
     QTest::newRow("derived from TcxButton") << "derived" << QByteArray("TMyCxButton") << true;
-    QTest::newRow("TLabel") << "label" << QByteArray("TLabel") << false;
+    QTest::newRow("TLabel") << "label" << QByteArray("ui::TLabel") << false;
 }
 
 void TestControls::classIdentity()

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QtTest>
 
+using namespace ui;
+
 class TestDocking : public QObject {
     Q_OBJECT
 

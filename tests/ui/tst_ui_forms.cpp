@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+using namespace ui;
+
 namespace {
 
 class TfrmCreated : public TForm {

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace ui;
+
 class TestLayout : public QObject {
     Q_OBJECT
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QtTest>
 
+using namespace ui;
+
 namespace {
 
 // Counts the show, hide and stacking changes a widget goes through.

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace ui;
+
 namespace {
 struct Rig {
     TForm *form = new TForm;

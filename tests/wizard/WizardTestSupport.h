@@ -13,6 +13,9 @@
 #include <QMetaType>
 #include <QTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 Q_DECLARE_METATYPE(TPageReturnSet)
 Q_DECLARE_METATYPE(TPageStateSet)
 Q_DECLARE_METATYPE(TBotoes)

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 using namespace wizardtest;
 
 namespace {

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 using namespace wizardtest;
 
 namespace {
@@ -313,19 +316,19 @@ void TestNavigator::formDockedAgainByANewerPageStaysInView()
 
 void TestNavigator::tearDownReleasesSheetsButNotForms_data()
 {
-    QTest::addColumn<bool>("destroyFirst");
+    QTest::addColumn<bool>("releaseFirst");
     QTest::addColumn<bool>("sharedForm");
     QTest::addColumn<bool>("formFreedBefore");
 
-    QTest::newRow("release") << false << false << false;
-    QTest::newRow("destroy, then release") << true << false << false;
+    QTest::newRow("the destructor alone") << false << false << false;
+    QTest::newRow("Release, then the destructor") << true << false << false;
     QTest::newRow("a form docked by two pages") << false << true << false;
     QTest::newRow("a hosted form already freed") << false << false << true;
 }
 
 void TestNavigator::tearDownReleasesSheetsButNotForms()
 {
-    QFETCH(bool, destroyFirst);
+    QFETCH(bool, releaseFirst);
     QFETCH(bool, sharedForm);
     QFETCH(bool, formFreedBefore);
 
@@ -343,8 +346,8 @@ void TestNavigator::tearDownReleasesSheetsButNotForms()
     if (formFreedBefore)
         delete forms[1].data();
 
-    if (destroyFirst) {
-        nav->destroy();
+    if (releaseFirst) {
+        nav->Release();
         QCOMPARE(nav->Count(), 0);
     }
     nav.reset();

@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 // A user's own button class derived from TcxButton (global, with Q_OBJECT,
 // so its run-time class name is its own).
 class TMeuBotao : public TcxButton {

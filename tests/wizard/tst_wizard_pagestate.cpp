@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 using namespace wizardtest;
 
 class TestPageState : public QObject {

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 using namespace wizardtest;
 
 namespace {

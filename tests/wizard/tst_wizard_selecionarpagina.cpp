@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+using namespace ui;
+using namespace WizardFramework;
+
 using namespace wizardtest;
 
 class TestSelecionarPagina : public QObject {
