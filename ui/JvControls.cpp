@@ -272,7 +272,6 @@ void TJvSpecialProgress::resizeEvent(QResizeEvent *event)
 
 void TJvSpecialProgress::paintEvent(QPaintEvent *)
 {
-    ++FPaints;
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::Mid));

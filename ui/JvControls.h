@@ -64,8 +64,6 @@ public:
 
     // Filled length in device pixels for the current state.
     int FilledPixels() const { return FFilled; }
-    // Paints done so far (benchmarks and tests observe redraws through it).
-    quint64 PaintCount() const { return FPaints; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -86,7 +84,6 @@ private:
     bool FTextCentered = false;
     bool FDrawText = false;
     QString FCaption;
-    quint64 FPaints = 0;
     // The pixel ratio times 64, sampled again after every event that can
     // follow a change of it (0: sample on next use). Looking it up walks to
     // the screen and would dominate a run of position changes.

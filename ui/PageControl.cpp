@@ -7,7 +7,6 @@ TPageControl::TPageControl(QWidget *parent)
 {
     ui::Register(this);
     FTabs = new QTabBar(this);
-    FTabs->setProperty("_ui_internal", true);
     FTabs->setDrawBase(false);
     FTabs->hide();
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {

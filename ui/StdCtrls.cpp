@@ -110,7 +110,6 @@ void TRadioGroup::Items(const QStringList &items)
     FItems = items;
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items.at(i), this);
-        b->setProperty("_ui_internal", true);
         FGroup->addButton(b, i);
         FButtons << b;
         b->show();

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QtTest>
 
 namespace {
@@ -138,12 +139,20 @@ bool showsAllInk(QWidget *w, int *atSize, int *withRoom)
     return *withRoom <= *atSize + 2 + *atSize / 50;
 }
 
-// Parts that a control makes for itself and keeps hidden (the page
-// control's tab row and its scroll buttons) show no caption.
+// Parts that a control makes for itself rather than the form's designer:
+// the page control's tab row (kept hidden) with its scroll buttons, and the
+// items a radio group lays out from its list.
+bool isInternalPart(const QWidget *w)
+{
+    return qobject_cast<const QTabBar *>(w) ||
+           (qobject_cast<const QRadioButton *>(w) && qobject_cast<const TRadioGroup *>(w->parentWidget()));
+}
+
+// Inside such a part nothing shows a caption of its own.
 bool insideInternalPart(const QWidget *w, const QWidget *window)
 {
     for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (p->property("_ui_internal").toBool())
+        if (isInternalPart(p))
             return true;
     return false;
 }
@@ -221,7 +230,7 @@ QList<Clipped> tst_Captions::clippedIn(QWidget *window) const
             continue;
         // Every control lies inside its parent: nothing is cut at its edges.
         if (!w->isWindow() && w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()) &&
-            !w->property("_ui_internal").toBool())
+            !isInternalPart(w))
             out << Clipped{nameOf(w) + QStringLiteral(" (outside its parent)"), QString(),
                            w->geometry().size(), w->parentWidget()->size()};
         QString caption;
