@@ -1,46 +1,20 @@
 // The registration flow, driven through the launcher and the wizard's own
 // buttons: where each press leads, what ends the flow, several wizards at
 // once, and the address page's progress test.
-#include "DemoHarness.h"
+#include "LauncherFixture.h"
+#include "PaintCounter.h"
 
 #include <QtTest>
 
 using namespace ui;
 using namespace WizardFramework;
 
-using namespace demotest;
+using namespace testsupport;
 
 namespace {
 
 const QString kStartInfo = QStringLiteral("Teste de inicialização");
 const QString kDescription = QStringLiteral("Description");
-
-// Records the filled length the bar shows at each of its paints.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(TJvSpecialProgress *bar)
-        : FBar(bar)
-    {
-        bar->installEventFilter(this);
-    }
-    ~PaintRecorder() override
-    {
-        if (FBar)
-            FBar->removeEventFilter(this);
-    }
-    QList<int> lengths;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == FBar && event->type() == QEvent::Paint)
-            lengths << FBar->FilledPixels();
-        return false;
-    }
-
-private:
-    QPointer<TJvSpecialProgress> FBar;
-};
 
 // The bar as the wizard's properties and the control itself report it.
 struct BarState {
@@ -419,10 +393,13 @@ void tst_DemoFlow::progressTestRedrawsOncePerPixelAndEndsAtZero()
     const QString view = describe(frmWizard);
     QCoreApplication::processEvents(); // settle pending paints before counting
     const int before = bar->FilledPixels();
-    PaintRecorder recorder(bar);
+    PaintCounter counter(bar);
+    const quint64 paintsBefore = counter.count();
+
+    PaintCounter recorder(bar, [bar] { return bar->FilledPixels(); });
     DEMO_STEP(click(frmEnder->btnTestaPBar));
-    const quint64 paints = quint64(recorder.lengths.size());
-    const QList<int> lengths = recorder.lengths;
+    const quint64 paints = counter.count() - paintsBefore;
+    const QList<int> lengths = recorder.values();
 
     QVERIFY(!bar->isHidden());
     QCOMPARE(bar->Position(), 0);
@@ -473,20 +450,22 @@ void tst_DemoFlow::progressTestRunsTheBarOfItsOwnWizard()
     TfrmWizard *own = inOlder ? older.data() : frmWizard.data();
     TfrmWizard *other = inOlder ? frmWizard.data() : older.data();
     QCoreApplication::processEvents();
-    PaintRecorder ownPaints(own->pbarWizard);
-    PaintRecorder otherPaints(other->pbarWizard);
+    PaintCounter otherCounter(other->pbarWizard);
+    PaintCounter ownCounter(own->pbarWizard);
+    const quint64 otherPaints = otherCounter.count();
+    const quint64 ownPaints = ownCounter.count();
 
     DEMO_STEP(click((inOlder ? olderEnder.data() : frmEnder.data())->btnTestaPBar));
 
     QVERIFY(!own->pbarWizard->isHidden());
     QCOMPARE(own->pbarWizard->Maximum(), 1000000);
     QCOMPARE(own->pbarWizard->Position(), 0);
-    QVERIFY(ownPaints.lengths.size() > own->pbarWizard->width() / 2);
+    QVERIFY(ownCounter.count() - ownPaints > quint64(own->pbarWizard->width() / 2));
     // The other wizard's bar keeps its design state and was not drawn.
     QVERIFY(other->pbarWizard->isHidden());
     QCOMPARE(other->pbarWizard->Maximum(), 100);
     QCOMPARE(other->pbarWizard->Position(), 50);
-    QVERIFY(otherPaints.lengths.isEmpty());
+    QCOMPARE(otherCounter.count(), otherPaints);
 }
 
 QTEST_MAIN(tst_DemoFlow)

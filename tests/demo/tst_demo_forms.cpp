@@ -1,7 +1,7 @@
 // The launcher and the four page forms: captions, client areas, where their
-// components sit as designed and once docked in the wizard, the radio groups,
-// and the controls that must not act.
-#include "DemoHarness.h"
+// components sit once docked in the wizard (as designed: tst_demo_layout),
+// the radio groups, and the controls that must not act.
+#include "LauncherFixture.h"
 
 #include <QRadioButton>
 #include <QtTest>
@@ -9,65 +9,9 @@
 using namespace ui;
 using namespace WizardFramework;
 
-using namespace demotest;
+using namespace testsupport;
 
 namespace {
-
-TForm *createForm(const QString &cls)
-{
-    if (cls == QLatin1String("TfrmPrincipal"))
-        return new TfrmPrincipal();
-    if (cls == QLatin1String("TfrmHome"))
-        return new TfrmHome();
-    if (cls == QLatin1String("TfrmPF"))
-        return new TfrmPF();
-    if (cls == QLatin1String("TfrmPJ"))
-        return new TfrmPJ();
-    if (cls == QLatin1String("TfrmEnder"))
-        return new TfrmEnder();
-    return nullptr;
-}
-
-// A form's components by name; "form" is the form itself.
-QWidget *component(TForm *f, const QString &name)
-{
-    QHash<QString, QWidget *> all{{QStringLiteral("form"), f}};
-    if (auto *p = qobject_cast<TfrmPrincipal *>(f)) {
-        all.insert(QStringLiteral("btnCriaWizard"), p->btnCriaWizard);
-    } else if (auto *h = qobject_cast<TfrmHome *>(f)) {
-        all.insert(QStringLiteral("lbl1"), h->lbl1);
-        all.insert(QStringLiteral("rg1"), h->rg1);
-    } else if (auto *pf = qobject_cast<TfrmPF *>(f)) {
-        all.insert(QStringLiteral("pnlPF"), pf->pnlPF);
-        all.insert(QStringLiteral("lblNomePF"), pf->lblNomePF);
-        all.insert(QStringLiteral("edtNomePF"), pf->edtNomePF);
-        all.insert(QStringLiteral("btnSavePF"), pf->btnSavePF);
-    } else if (auto *pj = qobject_cast<TfrmPJ *>(f)) {
-        all.insert(QStringLiteral("pnlPF"), pj->pnlPF);
-        all.insert(QStringLiteral("lblNomePF"), pj->lblNomePF);
-        all.insert(QStringLiteral("edtNomePF"), pj->edtNomePF);
-        all.insert(QStringLiteral("btnSavePJ"), pj->btnSavePJ);
-    } else if (auto *e = qobject_cast<TfrmEnder *>(f)) {
-        all.insert(QStringLiteral("pnlEnderPessoa"), e->pnlEnderPessoa);
-        all.insert(QStringLiteral("rgTipoPessoa"), e->rgTipoPessoa);
-        all.insert(QStringLiteral("btnTestaPBar"), e->btnTestaPBar);
-    }
-    return all.value(name);
-}
-
-// The text a component shows.
-QString shownText(const QWidget *w)
-{
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    if (auto *b = qobject_cast<const QAbstractButton *>(w))
-        return b->text();
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto *g = qobject_cast<const QGroupBox *>(w))
-        return g->title();
-    return {};
-}
 
 // The newest wizard's page form of the given class.
 TForm *docked(const QString &cls)
@@ -105,8 +49,6 @@ private slots:
 
     void captionAndClientArea_data();
     void captionAndClientArea();
-    void componentsAsDesigned_data();
-    void componentsAsDesigned();
     void radioGroups_data();
     void radioGroups();
     void unanchoredControlsKeepTheirCentreWhenDocked_data();
@@ -149,71 +91,6 @@ void tst_DemoForms::captionAndClientArea()
     QCOMPARE(f->size(), client);
 }
 
-void tst_DemoForms::componentsAsDesigned_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("launcher: Abrir Wizard")
-        << "TfrmPrincipal" << "btnCriaWizard" << "form" << QRect(96, 72, 75, 25) << "Abrir Wizard";
-    QTest::newRow("home: label")
-        << "TfrmHome" << "lbl1" << "form" << QRect(16, 8, 65, 13) << "apresentação";
-    QTest::newRow("home: choice")
-        << "TfrmHome" << "rg1" << "form" << QRect(203, 153, 185, 105) << "Escolha o tipo de pessoa";
-    for (const char *form : {"TfrmPF", "TfrmPJ"}) {
-        const bool pf = qstrcmp(form, "TfrmPF") == 0;
-        const QByteArray tag = pf ? "individual person: " : "legal entity: ";
-        QTest::newRow(tag + "panel") << form << "pnlPF" << "form" << QRect(80, 72, 513, 257) << "";
-        QTest::newRow(tag + "name label")
-            << form << "lblNomePF" << "pnlPF" << QRect(40, 24, 28, 13) << "Nome";
-        QTest::newRow(tag + "name edit")
-            << form << "edtNomePF" << "pnlPF" << QRect(112, 16, 121, 21)
-            << (pf ? "Pessoa Física" : "Pessoa Jurídica");
-        QTest::newRow(tag + "save button")
-            << form << (pf ? "btnSavePF" : "btnSavePJ") << "pnlPF" << QRect(416, 216, 75, 25)
-            << (pf ? "btnSavePF" : "btnSavePJ");
-    }
-    QTest::newRow("address: panel")
-        << "TfrmEnder" << "pnlEnderPessoa" << "form" << QRect(168, 56, 521, 361) << "";
-    QTest::newRow("address: Tipo Pessoa")
-        << "TfrmEnder" << "rgTipoPessoa" << "pnlEnderPessoa" << QRect(112, 0, 305, 49)
-        << "Tipo Pessoa";
-    QTest::newRow("address: progress test")
-        << "TfrmEnder" << "btnTestaPBar" << "pnlEnderPessoa" << QRect(48, 104, 75, 25)
-        << "btnTestaPBar";
-}
-
-void tst_DemoForms::componentsAsDesigned()
-{
-    QFETCH(QString, form);
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-
-    TForm *f = createForm(form);
-    QVERIFY(f);
-    f->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(f));
-    QWidget *c = component(f, name);
-    QVERIFY(c);
-    QCOMPARE(c->parentWidget(), component(f, parent));
-    if (auto *label = qobject_cast<TLabel *>(c); label && label->AutoSize()) {
-        // Sized to its caption, whose width depends on the stand-in font's metrics.
-        QCOMPARE(c->pos(), place.topLeft());
-        QCOMPARE(c->height(), place.height());
-        QVERIFY(qAbs(c->width() - place.width()) <= 4);
-        QVERIFY(c->width() >= c->fontMetrics().horizontalAdvance(shownText(c)));
-    } else {
-        QCOMPARE(c->geometry(), place);
-    }
-    QCOMPARE(shownText(c), text);
-    QVERIFY(c->isVisible());
-}
-
 void tst_DemoForms::radioGroups_data()
 {
     QTest::addColumn<QString>("form");
@@ -236,7 +113,7 @@ void tst_DemoForms::radioGroups()
     QVERIFY(f);
     f->Show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
-    auto *g = qobject_cast<TRadioGroup *>(component(f, name));
+    auto *g = qobject_cast<TRadioGroup *>(formField(f, name));
     QVERIFY(g);
     QRadioButton *fisica = g->Button(0);
     QRadioButton *juridica = g->Button(1);
@@ -301,13 +178,13 @@ void tst_DemoForms::unanchoredControlsKeepTheirCentreWhenDocked()
     QVERIFY(!f->isWindow());
     QCOMPARE(f->size(), QSize(743, 418));
     QCOMPARE(f->mapTo(frmWizard, QPoint(0, 0)), frmWizard->pgcWizard->geometry().topLeft());
-    QWidget *c = component(f, name);
+    QWidget *c = formField(f, name);
     QVERIFY(c);
     // Half a pixel is the rounding's to choose.
     QVERIFY2(qAbs(c->x() - at.x()) <= 1 && qAbs(c->y() - at.y()) <= 1,
              qPrintable(QStringLiteral("at %1,%2").arg(c->x()).arg(c->y())));
     // The size it has in an undocked form of the same kind.
-    QCOMPARE(c->size(), component(createForm(form), name)->size());
+    QCOMPARE(c->size(), formField(createForm(form), name)->size());
 }
 
 void tst_DemoForms::tipoPessoaCannotBeChangedByTheUser_data()
@@ -357,17 +234,17 @@ void tst_DemoForms::saveButtonsDoNothing()
     DEMO_STEP(run(steps));
     TForm *f = docked(form);
     QVERIFY(f);
-    auto *save = qobject_cast<QAbstractButton *>(component(f, button));
+    auto *save = qobject_cast<QAbstractButton *>(formField(f, button));
     QVERIFY(save);
     const QString view = describe(frmWizard);
-    const QString name = shownText(component(f, QStringLiteral("edtNomePF")));
+    const QString name = shownText(formField(f, QStringLiteral("edtNomePF")));
     const QList<QPointer<TForm>> forms{frmHome.data(), frmPF.data(), frmPJ.data(), frmEnder.data()};
 
     DEMO_STEP(click(save));
     QCoreApplication::processEvents(); // anything a click might have queued
 
     QCOMPARE(describe(frmWizard), view);
-    QCOMPARE(shownText(component(f, QStringLiteral("edtNomePF"))), name);
+    QCOMPARE(shownText(formField(f, QStringLiteral("edtNomePF"))), name);
     for (const QPointer<TForm> &p : forms)
         QVERIFY(p);
     QVERIFY(frmWizard->isVisible());

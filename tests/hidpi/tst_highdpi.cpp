@@ -1,7 +1,7 @@
-// At a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set by CTest) every window
-// keeps its designed layout in logical pixels at twice the device pixels, and
-// the banner, the progress bar's gradient and the text are drawn with the
-// detail of the device pixels, not enlarged from a 1x drawing.
+// At a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set by CTest) the banner,
+// the progress bar's gradient and the text are drawn with the detail of the
+// device pixels, not enlarged from a 1x drawing. (That every window keeps its
+// designed layout at either scale: tst_demo_layout.)
 #include "uHome.h"
 #include "uPessoaFisica.h"
 #include "uPessoaJuridica.h"
@@ -65,8 +65,6 @@ private slots:
     void init();
     void cleanup();
 
-    void windowsKeepTheirDesignedLayout_data();
-    void windowsKeepTheirDesignedLayout();
     void bannerIsDrawnFromTheDetailedPicture();
     void progressGradientUsesEveryDevicePixel();
     void textIsDrawnAtDeviceResolution_data();
@@ -90,54 +88,6 @@ void tst_HighDpi::init()
 void tst_HighDpi::cleanup()
 {
     testsupport::freeForms();
-}
-
-void tst_HighDpi::windowsKeepTheirDesignedLayout_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("designed");
-
-    QTest::newRow("launcher") << "frmPrincipal" << QRect(0, 0, 515, 438);
-    QTest::newRow("btnCriaWizard") << "btnCriaWizard" << QRect(96, 72, 75, 25);
-    QTest::newRow("wizard") << "frmWizard" << QRect(0, 0, 743, 548);
-    QTest::newRow("jvImg1") << "jvImg1" << QRect(0, 0, 743, 89);
-    QTest::newRow("lblInfo") << "lblInfo" << QRect(246, 48, 489, 41);
-    QTest::newRow("pgcWizard") << "pgcWizard" << QRect(0, 89, 743, 418);
-    QTest::newRow("pnlWizard") << "pnlWizard" << QRect(0, 507, 743, 41);
-    QTest::newRow("lblSite") << "lblSite" << QRect(112, 5, 72, 16);
-    QTest::newRow("pbarWizard") << "pbarWizard" << QRect(8, 24, 273, 15);
-    QTest::newRow("btnCancelar") << "btnCancelar" << QRect(290, 8, 75, 25);
-    QTest::newRow("btnRetroceder") << "btnRetroceder" << QRect(415, 8, 75, 25);
-    QTest::newRow("btnAvancar") << "btnAvancar" << QRect(500, 8, 75, 25);
-    QTest::newRow("btnFinaizar") << "btnFinaizar" << QRect(591, 8, 141, 25);
-    // Page forms as designed, before any docking moves their controls.
-    QTest::newRow("frmPJ") << "frmPJ" << QRect(0, 0, 635, 401);
-    QTest::newRow("frmPJ.pnlPF") << "frmPJ.pnlPF" << QRect(80, 72, 513, 257);
-    QTest::newRow("frmPJ.edtNomePF") << "frmPJ.edtNomePF" << QRect(112, 16, 121, 21);
-    QTest::newRow("frmPJ.btnSavePJ") << "frmPJ.btnSavePJ" << QRect(416, 216, 75, 25);
-    QTest::newRow("frmEnder") << "frmEnder" << QRect(0, 0, 874, 495);
-    QTest::newRow("pnlEnderPessoa") << "pnlEnderPessoa" << QRect(168, 56, 521, 361);
-    QTest::newRow("rgTipoPessoa") << "rgTipoPessoa" << QRect(112, 0, 305, 49);
-    QTest::newRow("btnTestaPBar") << "btnTestaPBar" << QRect(48, 104, 75, 25);
-}
-
-void tst_HighDpi::windowsKeepTheirDesignedLayout()
-{
-    QFETCH(QString, control);
-    QFETCH(QRect, designed);
-
-    FWizard->iPBarVisible(true);
-    frmPJ->Show();
-    frmEnder->Show();
-    for (QWidget *w : {static_cast<QWidget *>(frmPJ.data()), static_cast<QWidget *>(frmEnder.data())})
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-
-    const QHash<QString, QWidget *> controls = testsupport::controlsByName(FLauncher, FWizard);
-    QWidget *w = controls.value(control);
-    QVERIFY(w);
-    QCOMPARE(w->isWindow() ? QRect(QPoint(0, 0), w->size()) : w->geometry(), designed);
-    QCOMPARE(w->devicePixelRatioF(), kRatio);
-    QCOMPARE(w->grab().size(), designed.size() * kRatio);
 }
 
 void tst_HighDpi::bannerIsDrawnFromTheDetailedPicture()

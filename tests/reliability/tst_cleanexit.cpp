@@ -5,7 +5,7 @@
 // was released; under the sanitizer build LeakSanitizer checks the exit too.
 //
 // Usage: tst_cleanexit SCENARIO   (the names are in kScenarios below)
-#include "Clicks.h"
+#include "LauncherFixture.h"
 
 #include "uHome.h"
 #include "uPrinc.h"
@@ -69,15 +69,15 @@ bool Press(TfrmWizard *w, char c)
         return false;
     switch (c) {
     case 'A':
-        return clicks::Click(w->btnAvancar);
+        return testsupport::tryClick(w->btnAvancar);
     case 'V':
-        return clicks::Click(w->btnRetroceder);
+        return testsupport::tryClick(w->btnRetroceder);
     case 'F':
-        return clicks::Click(w->btnFinaizar);
+        return testsupport::tryClick(w->btnFinaizar);
     case 'C':
-        return clicks::Click(w->btnCancelar);
+        return testsupport::tryClick(w->btnCancelar);
     case 'X':
-        return clicks::CloseBox(w);
+        return testsupport::tryCloseBox(w);
     default:
         return false;
     }
@@ -91,17 +91,17 @@ void Play(const QByteArray &script, QList<QPointer<TfrmWizard>> &wizards)
         case ' ':
             continue;
         case 'O':
-            Expect(clicks::Click(frmPrincipal->btnCriaWizard), step + QStringLiteral(": no launcher button"));
+            Expect(testsupport::tryClick(frmPrincipal->btnCriaWizard), step + QStringLiteral(": no launcher button"));
             wizards << frmWizard;
             Expect(QTest::qWaitForWindowExposed(frmWizard), step + QStringLiteral(": wizard not exposed"));
             break;
         case '1':
         case '2':
-            Expect(frmHome && clicks::Click(frmHome->rg1->Button(c - '1')),
+            Expect(frmHome && testsupport::tryClick(frmHome->rg1->Button(c - '1')),
                    step + QStringLiteral(": home page not on screen"));
             break;
         case 'P':
-            Expect(frmEnder && clicks::Click(frmEnder->btnTestaPBar),
+            Expect(frmEnder && testsupport::tryClick(frmEnder->btnTestaPBar),
                    step + QStringLiteral(": address page not on screen"));
             break;
         case 'o':
@@ -116,7 +116,7 @@ void Play(const QByteArray &script, QList<QPointer<TfrmWizard>> &wizards)
             Expect(Press(frmWizard, c), step + QStringLiteral(": button not on screen"));
             break;
         }
-        clicks::Settle();
+        testsupport::settle();
     }
 }
 
@@ -150,7 +150,7 @@ int main(int argc, char **argv)
             Expect(QTest::qWaitForWindowExposed(frmPrincipal), QStringLiteral("launcher not exposed"));
             Play(ClicksOf(*scenario), wizards);
             wizardsOpened = int(wizards.size());
-            Expect(clicks::CloseBox(frmPrincipal), QStringLiteral("launcher not on screen at the end"));
+            Expect(testsupport::tryCloseBox(frmPrincipal), QStringLiteral("launcher not on screen at the end"));
         });
         // A loop that does not end fails here instead of hanging the suite.
         QTimer::singleShot(120000, [] {

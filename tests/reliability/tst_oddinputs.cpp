@@ -2,7 +2,7 @@
 // a real wizard and on the reference model. Every result is checked against an
 // expected value written in the row and against the model, and the whole
 // wizard is compared with the model after the steps.
-#include "Clicks.h"
+#include "LauncherFixture.h"
 #include "Model.h"
 #include "Probe.h"
 
@@ -111,7 +111,7 @@ private slots:
     void cleanup()
     {
         TForm::FreeAll();
-        clicks::Settle();
+        testsupport::settle();
         QCOMPARE(TForm::AllForms().size(), 0);
         QVERIFY2(FExceptions.isEmpty(), qPrintable(FExceptions.join(QLatin1Char('\n'))));
     }
@@ -329,7 +329,7 @@ private:
                 QVERIFY2(diffs.isEmpty(), (where + diffs.join(QLatin1Char('\n')).toUtf8()).constData());
             }
         }
-        clicks::Settle();
+        testsupport::settle();
     }
 
     QStringList FExceptions;

@@ -3,7 +3,7 @@
 //
 // RELIABILITY_SEEDS ("1-5" or "3,8") and RELIABILITY_STEPS (steps per seed)
 // override the default rows; tools/soak uses them for the long run.
-#include "Clicks.h"
+#include "LauncherFixture.h"
 #include "Model.h"
 #include "Probe.h"
 
@@ -117,7 +117,7 @@ public:
             } catch (const ref::Raised &e) {
                 diffs << QStringLiteral("the model raised: ") + QString::fromStdString(e.what);
             }
-            clicks::Settle();
+            testsupport::settle();
             if (!FExceptions->isEmpty()) {
                 diffs << QStringLiteral("exception reported: ") + FExceptions->join(QStringLiteral("; "));
                 FExceptions->clear();
@@ -243,7 +243,7 @@ private:
         switch (s.kind) {
         case kOpen: {
             const QPointer<TfrmWizard> before = frmWizard;
-            if (!frmPrincipal || !clicks::Click(frmPrincipal->btnCriaWizard)) {
+            if (!frmPrincipal || !testsupport::tryClick(frmPrincipal->btnCriaWizard)) {
                 missing(QStringLiteral("Abrir Wizard"));
                 return out;
             }
@@ -264,7 +264,7 @@ private:
         case kChoose: {
             auto *home = qobject_cast<TfrmHome *>(
                 FReal.forms[size_t(FModel.wizards[size_t(s.wizard)].home)].data());
-            if (!home || !clicks::Click(home->rg1->Button(s.item))) {
+            if (!home || !testsupport::tryClick(home->rg1->Button(s.item))) {
                 missing(QStringLiteral("the home page's item %1").arg(s.item));
                 return out;
             }
@@ -273,7 +273,7 @@ private:
         }
         case kPress: {
             TcxButton *buttons[4] = {W->btnCancelar, W->btnRetroceder, W->btnAvancar, W->btnFinaizar};
-            if (!clicks::Click(buttons[s.item])) {
+            if (!testsupport::tryClick(buttons[s.item])) {
                 missing(QString::fromUtf8(ref::kButtonCaption[s.item]));
                 return out;
             }
@@ -306,7 +306,7 @@ private:
             break;
         }
         case kClose:
-            if (!clicks::CloseBox(W)) {
+            if (!testsupport::tryCloseBox(W)) {
                 missing(QStringLiteral("the window"));
                 return out;
             }
@@ -315,7 +315,7 @@ private:
         case kProgress: {
             auto *ender = qobject_cast<TfrmEnder *>(
                 FReal.forms[size_t(FModel.wizards[size_t(s.wizard)].ender)].data());
-            if (!ender || !clicks::Click(ender->btnTestaPBar)) {
+            if (!ender || !testsupport::tryClick(ender->btnTestaPBar)) {
                 missing(QStringLiteral("btnTestaPBar"));
                 return out;
             }
@@ -396,7 +396,7 @@ private slots:
     void cleanup()
     {
         TForm::FreeAll();
-        clicks::Settle();
+        testsupport::settle();
         QVERIFY(!frmPrincipal);
         QVERIFY(!frmWizard);
         QCOMPARE(TForm::AllForms().size(), 0);
@@ -424,10 +424,10 @@ private slots:
         QFETCH(int, steps);
         QElapsedTimer clock;
         clock.start();
-        const long rssBefore = clicks::RssKiB();
+        const long rssBefore = testsupport::rssKiB();
         Runner runner(seed, &FExceptions);
         const QString failure = runner.Run(steps);
-        const long rssAfter = clicks::RssKiB();
+        const long rssAfter = testsupport::rssKiB();
         const Figures &f = runner.figures();
         qInfo().noquote() << QStringLiteral(
                                  "seed %1: %2 steps in %3 ms (open %4, choose %5, press %6, close %7, "

@@ -3,7 +3,7 @@
 // number of wizards already made, and neither does the memory each one adds.
 //
 // RELIABILITY_WIZARDS overrides the number of wizards (default 1000).
-#include "Clicks.h"
+#include "LauncherFixture.h"
 #include "Model.h"
 #include "Probe.h"
 
@@ -40,8 +40,8 @@ qint64 ThreadCpuNs()
 // for a person looking at it.
 bool ClickAndSettle(QAbstractButton *b)
 {
-    const bool ok = clicks::Click(b);
-    clicks::Settle();
+    const bool ok = testsupport::tryClick(b);
+    testsupport::settle();
     return ok;
 }
 } // namespace
@@ -63,7 +63,7 @@ private slots:
     void cleanup()
     {
         TForm::FreeAll();
-        clicks::Settle();
+        testsupport::settle();
         QCOMPARE(TForm::AllForms().size(), 0);
     }
 
@@ -85,8 +85,8 @@ private slots:
         QList<qint64> batchMinNs; // its fastest cycle: what other load on the machine cannot inflate
         QList<long> batchRss;    // RSS after each batch
         qint64 slowestNs = 0;
-        clicks::Settle();
-        const long rssStart = clicks::RssKiB();
+        testsupport::settle();
+        const long rssStart = testsupport::rssKiB();
         QElapsedTimer wall;
         wall.start();
         qint64 batchCpu = 0; // clicks and their handling only, not the checks
@@ -121,7 +121,7 @@ private slots:
             if (i % kBatch == 0) {
                 batchNs << batchCpu;
                 batchMinNs << batchMin;
-                batchRss << clicks::RssKiB();
+                batchRss << testsupport::rssKiB();
                 batchCpu = 0;
                 batchMin = std::numeric_limits<qint64>::max();
             }

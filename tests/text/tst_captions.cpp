@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QtTest>
 
 using namespace ui;
@@ -141,14 +142,16 @@ bool showsAllInk(QWidget *w, int *atSize, int *withRoom)
     return *withRoom <= *atSize + 2 + *atSize / 50;
 }
 
-// Parts that a control makes for itself (the page control's tab row, a
-// radio group's buttons) are Qt widgets, not controls of the layer.
+// Parts that a control makes for itself rather than the form's designer:
+// the page control's tab row (kept hidden) with its scroll buttons, and the
+// items a radio group lays out from its list.
 bool isInternalPart(const QWidget *w)
 {
-    return dynamic_cast<const ui::ControlFacts *>(w) == nullptr;
+    return qobject_cast<const QTabBar *>(w) ||
+           (qobject_cast<const QRadioButton *>(w) && qobject_cast<const TRadioGroup *>(w->parentWidget()));
 }
 
-// Inside such a part (the tab row's scroll buttons) nothing shows a caption.
+// Inside such a part nothing shows a caption of its own.
 bool insideInternalPart(const QWidget *w, const QWidget *window)
 {
     for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())

@@ -40,29 +40,6 @@ private:
     QStringList FMessages;
 };
 
-// Counts the paint events a widget receives, the immediate ones included:
-// how tests watch redraws.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget *w)
-        : QObject(w)
-    {
-        w->installEventFilter(this);
-    }
-    quint64 count() const { return FCount; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++FCount;
-        return false;
-    }
-
-private:
-    quint64 FCount = 0;
-};
-
 inline void processDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,6 @@
 // The special progress bar: clamping, its filled length, and redrawing at
 // once exactly when that length changes.
+#include "PaintCounter.h"
 #include "TestSupport.h"
 
 #include "ui/Forms.h"
@@ -18,7 +19,7 @@ struct Rig {
     TForm *form = new TForm;
     TPanel *panel = new TPanel(form);
     TJvSpecialProgress *bar = new TJvSpecialProgress(panel);
-    testsupport::PaintCounter *paints = new testsupport::PaintCounter(bar);
+    testsupport::PaintCounter paints{bar};
     explicit Rig(bool shown = true)
     {
         form->ClientSize(743, 41);
@@ -135,7 +136,7 @@ void TestSpecialProgress::fullRunPaintsOncePerFilledLengthChange()
     rig.bar->Position(0);
     QCoreApplication::processEvents(); // settle pending paints before counting
 
-    const quint64 before = rig.paints->count();
+    const quint64 before = rig.paints.count();
     int lengthChanges = 0;
     int last = rig.bar->FilledPixels();
     for (int v = 0; v <= rig.bar->Maximum(); ++v) {
@@ -148,11 +149,11 @@ void TestSpecialProgress::fullRunPaintsOncePerFilledLengthChange()
         }
     }
     // Every paint happened inside the loop, without the event loop running.
-    QCOMPARE(rig.paints->count() - before, quint64(lengthChanges));
+    QCOMPARE(rig.paints.count() - before, quint64(lengthChanges));
     QVERIFY(lengthChanges >= 263);
 
     rig.bar->Position(0);
-    QCOMPARE(rig.paints->count() - before, quint64(lengthChanges + 1));
+    QCOMPARE(rig.paints.count() - before, quint64(lengthChanges + 1));
     QCOMPARE(rig.bar->FilledPixels(), 0);
 }
 
@@ -162,13 +163,13 @@ void TestSpecialProgress::positionsWithTheSameFilledLengthCostNoPaint()
     QVERIFY(QTest::qWaitForWindowExposed(rig.form));
     rig.bar->Maximum(1000000);
     QCoreApplication::processEvents();
-    const quint64 before = rig.paints->count();
+    const quint64 before = rig.paints.count();
     // Well under one pixel's worth of positions.
     for (int v = 1; v < 1000; ++v)
         rig.bar->Position(v);
     rig.bar->Position(0);
     rig.bar->Position(0);
-    QCOMPARE(rig.paints->count(), before);
+    QCOMPARE(rig.paints.count(), before);
 }
 
 void TestSpecialProgress::emptyRangeIsGuarded_data()
@@ -199,11 +200,11 @@ void TestSpecialProgress::hiddenBarPaintsTheCurrentStateWhenShown()
     Rig rig;
     QVERIFY(QTest::qWaitForWindowExposed(rig.form));
     rig.bar->hide();
-    const quint64 before = rig.paints->count();
+    const quint64 before = rig.paints.count();
     rig.bar->Position(75);
-    QCOMPARE(rig.paints->count(), before); // nothing to draw while hidden
+    QCOMPARE(rig.paints.count(), before); // nothing to draw while hidden
     rig.bar->show();
-    QTRY_VERIFY(rig.paints->count() > before);
+    QTRY_VERIFY(rig.paints.count() > before);
     const QImage shot = rig.bar->grab().toImage();
     // The filled part ends dark at three quarters; past it the bar is empty.
     const int y = shot.height() / 2;

@@ -1,5 +1,6 @@
-// The wizard window: layout, properties, button handlers, iMostrar with its
-// fallback, closing and release.
+// The wizard window: settings, tab order, docking, properties, button
+// handlers, iMostrar with its fallback, closing and release. (Where its
+// components are designed to be: tests/demo/tst_demo_layout.)
 #include "WizardTestSupport.h"
 
 #include <QPointer>
@@ -12,16 +13,6 @@ using namespace wizardtest;
 
 namespace {
 const QString kDesignInfo = QStringLiteral("Este ajudante irá lhe conduzir na tarefa.");
-
-QWidget *component(TfrmWizard *w, const QString &name)
-{
-    const QHash<QString, QWidget *> all{
-        {"jvImg1", w->jvImg1},         {"lblInfo", w->lblInfo},       {"pgcWizard", w->pgcWizard},
-        {"pnlWizard", w->pnlWizard},   {"lblSite", w->lblSite},       {"pbarWizard", w->pbarWizard},
-        {"btnCancelar", w->btnCancelar}, {"btnRetroceder", w->btnRetroceder},
-        {"btnAvancar", w->btnAvancar}, {"btnFinaizar", w->btnFinaizar}};
-    return all.value(name);
-}
 
 TcxButton *buttonOf(TfrmWizard *w, const QString &property)
 {
@@ -53,8 +44,6 @@ class TestWizardForm : public QObject {
 private slots:
     void cleanup() { TESTSUPPORT_CHECK_CLEAN(FLog); }
 
-    void componentsAreWhereDesigned_data();
-    void componentsAreWhereDesigned();
     void formAndComponentSettings();
     void tabGoesFromThePageToAvancarVoltarFinalizarCancelar();
     void dockedPageFillsThePageAreaAndCentresUnanchoredControls();
@@ -78,42 +67,6 @@ private slots:
 private:
     testsupport::ExceptionLog FLog;
 };
-
-void TestWizardForm::componentsAreWhereDesigned_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<bool>("onPanel");
-
-    QTest::newRow("jvImg1") << "jvImg1" << QRect(0, 0, 743, 89) << false;
-    QTest::newRow("lblInfo") << "lblInfo" << QRect(246, 48, 489, 41) << false;
-    QTest::newRow("pgcWizard") << "pgcWizard" << QRect(0, 89, 743, 418) << false;
-    QTest::newRow("pnlWizard") << "pnlWizard" << QRect(0, 507, 743, 41) << false;
-    QTest::newRow("lblSite") << "lblSite" << QRect(112, 5, 72, 16) << true;
-    QTest::newRow("pbarWizard") << "pbarWizard" << QRect(8, 24, 273, 15) << true;
-    QTest::newRow("btnCancelar") << "btnCancelar" << QRect(290, 8, 75, 25) << true;
-    QTest::newRow("btnRetroceder") << "btnRetroceder" << QRect(415, 8, 75, 25) << true;
-    QTest::newRow("btnAvancar") << "btnAvancar" << QRect(500, 8, 75, 25) << true;
-    QTest::newRow("btnFinaizar") << "btnFinaizar" << QRect(591, 8, 141, 25) << true;
-}
-
-void TestWizardForm::componentsAreWhereDesigned()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(bool, onPanel);
-
-    auto *wizard = new TfrmWizard;
-    QWidget *c = component(wizard, name);
-    QVERIFY(c);
-    QCOMPARE(c->parentWidget(), onPanel ? static_cast<QWidget *>(wizard->pnlWizard) : wizard);
-    QCOMPARE(c->geometry(), rect);
-    // Showing lays everything out again at the same size: nothing moves.
-    wizard->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(wizard));
-    QCOMPARE(wizard->size(), QSize(743, 548));
-    QCOMPARE(c->geometry(), rect);
-}
 
 void TestWizardForm::formAndComponentSettings()
 {

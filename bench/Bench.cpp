@@ -1,0 +1,409 @@
+#include "Bench.h"
+
+#include "DesignedLayout.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWizard>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+
+#include <malloc.h>
+#include <unistd.h>
+
+namespace bench {
+
+// ---------------------------------------------------------- clocks and output
+
+namespace {
+qint64 clockNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+} // namespace
+
+qint64 nowNs()
+{
+    return clockNs(CLOCK_MONOTONIC);
+}
+
+qint64 threadCpuNs()
+{
+    return clockNs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+void out(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::vprintf(fmt, ap);
+    va_end(ap);
+    std::fflush(stdout);
+}
+
+QString platformName()
+{
+    return QGuiApplication::platformName();
+}
+
+double budgetScale()
+{
+    bool ok = false;
+    const double f = qEnvironmentVariable("BENCH_BUDGET_SCALE").toDouble(&ok);
+    return ok && f > 0 ? f : 1.0;
+}
+
+// ---------------------------------------------------------------- statistics
+
+namespace {
+std::vector<double> sortedNumbers(std::vector<double> v)
+{
+    v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return std::isnan(x); }), v.end());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+} // namespace
+
+double percentile(std::vector<double> v, double p)
+{
+    v = sortedNumbers(std::move(v));
+    if (v.empty())
+        return kNaN;
+    const double at = p / 100.0 * double(v.size() - 1);
+    const auto lo = std::size_t(std::floor(at));
+    const std::size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (at - double(lo));
+}
+
+double median(std::vector<double> v)
+{
+    return percentile(std::move(v), 50);
+}
+
+bool Spread::steady() const
+{
+    return n > 0 && median > 0 && p10 >= 0.9 * median && p90 <= 1.1 * median;
+}
+
+QString Spread::text() const
+{
+    if (!(median > 0))
+        return QStringLiteral("no spread");
+    return QStringLiteral("%1 %/+%2 %")
+        .arg(100.0 * (p10 / median - 1), 0, 'f', 0)
+        .arg(100.0 * (p90 / median - 1), 0, 'f', 0);
+}
+
+Spread spreadOf(const std::vector<double> &ratios)
+{
+    Spread s;
+    s.n = int(sortedNumbers(ratios).size());
+    s.median = median(ratios);
+    s.p10 = percentile(ratios, 10);
+    s.p90 = percentile(ratios, 90);
+    return s;
+}
+
+// --------------------------------------------------------------------- pairs
+
+std::vector<double> Pairs::ratios(bool cpu, bool peerOverOurs) const
+{
+    std::vector<double> r;
+    for (std::size_t i = 0; i < ours.size() && i < peer.size(); ++i) {
+        const double o = cpu ? ours[i].cpu : ours[i].wall;
+        const double p = cpu ? peer[i].cpu : peer[i].wall;
+        r.push_back(peerOverOurs ? p / o : o / p);
+    }
+    return r;
+}
+
+double Pairs::oursMedian(bool cpu) const
+{
+    std::vector<double> v;
+    for (const Sample &s : ours)
+        v.push_back(cpu ? s.cpu : s.wall);
+    return median(v);
+}
+
+double Pairs::peerMedian(bool cpu) const
+{
+    std::vector<double> v;
+    for (const Sample &s : peer)
+        v.push_back(cpu ? s.cpu : s.wall);
+    return median(v);
+}
+
+QString Pairs::how() const
+{
+    const int n = int(std::min(ours.size(), peer.size()));
+    if (steady)
+        return QStringLiteral("steady after %1 pairs (%2 s)").arg(n).arg(seconds, 0, 'f', 1);
+    return QStringLiteral("budget of %1 s ran out after %2 pairs, not steady").arg(budget, 0, 'f', 0).arg(n);
+}
+
+Pairs runPairs(const PairPlan &plan, const std::function<Sample()> &ours,
+               const std::function<Sample()> &peer)
+{
+    Pairs p;
+    p.budget = plan.budgetSeconds * budgetScale();
+    const qint64 start = nowNs();
+    while (int(p.ours.size()) < plan.maxPairs) {
+        p.ours.push_back(ours());
+        p.peer.push_back(peer());
+        p.seconds = double(nowNs() - start) / 1e9;
+        if (int(p.ours.size()) >= plan.minPairs) {
+            p.steady = spreadOf(p.ratios(false, plan.peerOverOurs)).steady();
+            if (p.steady || p.seconds >= p.budget)
+                break;
+        }
+    }
+    return p;
+}
+
+// ------------------------------------------------------------------- targets
+
+namespace {
+std::vector<Target> gTargets;
+} // namespace
+
+const char *verdictName(Verdict v)
+{
+    switch (v) {
+    case Verdict::Met:
+        return "met";
+    case Verdict::Short:
+        return "short";
+    case Verdict::Unsteady:
+        return "unsteady";
+    }
+    return "?";
+}
+
+void target(const QString &name, const Spread &ratio, double limit, bool atMost)
+{
+    Verdict v = Verdict::Unsteady;
+    if (ratio.steady())
+        v = (atMost ? ratio.median <= limit : ratio.median >= limit) ? Verdict::Met : Verdict::Short;
+    gTargets.push_back(Target{name, ratio, limit, atMost, v});
+    out("  %-44s %7.2fx  spread %-12s target %s %.2fx   %s\n", qPrintable(name), ratio.median,
+        qPrintable(ratio.text()), atMost ? "<=" : ">=", limit, verdictName(v));
+}
+
+void targetExact(const QString &name, double value, double wanted, const QString &shown)
+{
+    Spread s;
+    s.median = s.p10 = s.p90 = value;
+    s.n = 1;
+    const Verdict v = value == wanted ? Verdict::Met : Verdict::Short;
+    gTargets.push_back(Target{name, s, wanted, true, v});
+    out("  %-44s %s   target exactly %.0f   %s\n", qPrintable(name), qPrintable(shown), wanted,
+        verdictName(v));
+}
+
+const std::vector<Target> &targets()
+{
+    return gTargets;
+}
+
+void figure(const QString &name, const Spread &ratio)
+{
+    out("  %-44s %7.2fx  spread %-12s (%s)\n", qPrintable(name), ratio.median, qPrintable(ratio.text()),
+        ratio.steady() ? "steady" : "unsteady");
+}
+
+// ----------------------------------------------------- waiting for paints
+
+void settle(int msecs)
+{
+    QEventLoop loop;
+    QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QTimer wake; // keeps WaitForMoreEvents from sleeping past the deadline
+    wake.start(50);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void PaintProbe::arm(std::function<bool(QObject *)> match)
+{
+    FMatch = std::move(match);
+    FHit = false;
+}
+
+bool PaintProbe::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!FHit && event->type() == QEvent::Paint && FMatch && FMatch(watched))
+        FHit = true;
+    return false;
+}
+
+double toFirstPaint(PaintProbe &probe, std::function<bool(QObject *)> match,
+                    const std::function<void()> &action)
+{
+    probe.arm(std::move(match));
+    const qint64 t0 = nowNs();
+    action();
+    const bool ok = waitUntil([&] { return probe.hit(); });
+    const qint64 t1 = nowNs();
+    return ok ? ms(t1 - t0) : kNaN;
+}
+
+long heapKiB()
+{
+    const struct mallinfo2 mi = mallinfo2();
+    return long((mi.uordblks + mi.hblkhd) / 1024);
+}
+
+long rssKiB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    if (parts.size() < 2)
+        return -1;
+    return parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// ------------------------------------------------------------- the two sides
+
+namespace {
+// The designed rectangle of a field of one of the program's forms.
+QRect at(const char *form, const char *field)
+{
+    return testsupport::designed(form, field);
+}
+
+QRadioButton *radio(const QString &text, QWidget *parent, const QRect &r)
+{
+    auto *b = new QRadioButton(text, parent);
+    b->setGeometry(r);
+    return b;
+}
+} // namespace
+
+PeerLauncher::PeerLauncher()
+    : window(new QWidget)
+    , banner(QStringLiteral(":/wizard/banner.png"))
+{
+    window->setWindowTitle(QStringLiteral("Peer launcher"));
+    window->resize(at("TfrmPrincipal", "form").size());
+    button = new QPushButton(QStringLiteral("Abrir Wizard"), window);
+    button->setGeometry(at("TfrmPrincipal", "btnCriaWizard"));
+    QObject::connect(button, &QPushButton::clicked, window, [this] { open(); });
+}
+
+PeerLauncher::~PeerLauncher()
+{
+    delete window;
+}
+
+void PeerLauncher::open()
+{
+    auto *wz = new QWizard;
+    wz->setWindowTitle(QStringLiteral("Wizard"));
+    wz->resize(at("TfrmWizard", "form").size());
+    wz->move(440, 156);
+    wz->setPixmap(QWizard::BannerPixmap, banner);
+
+    auto *home = new QWizardPage;
+    home->setTitle(QStringLiteral("Home"));
+    home->setSubTitle(QStringLiteral("Teste de inicialização"));
+    (new QLabel(QStringLiteral("apresentação"), home))->setGeometry(at("TfrmHome", "lbl1"));
+    auto *choice = new QGroupBox(QStringLiteral("Escolha o tipo de pessoa"), home);
+    choice->setGeometry(at("TfrmHome", "rg1"));
+    radio(QStringLiteral("Pessoa Física"), choice, {8, 30, 170, 17});
+    radio(QStringLiteral("Pessoa Jurídica"), choice, {8, 65, 170, 17});
+
+    auto *person = new QWizardPage;
+    person->setTitle(QStringLiteral("PessoaFisica"));
+    person->setSubTitle(QStringLiteral("Description"));
+    auto *panel = new QFrame(person);
+    panel->setGeometry(at("TfrmPF", "pnlPF"));
+    (new QLabel(QStringLiteral("Nome"), panel))->setGeometry(at("TfrmPF", "lblNomePF"));
+    (new QLineEdit(QStringLiteral("Pessoa Física"), panel))->setGeometry(at("TfrmPF", "edtNomePF"));
+    (new QPushButton(QStringLiteral("btnSavePF"), panel))->setGeometry(at("TfrmPF", "btnSavePF"));
+
+    auto *address = new QWizardPage;
+    address->setTitle(QStringLiteral("EnderPF"));
+    auto *apanel = new QFrame(address);
+    apanel->setGeometry(at("TfrmEnder", "pnlEnderPessoa"));
+    auto *kind = new QGroupBox(QStringLiteral("Tipo Pessoa"), apanel);
+    kind->setGeometry(at("TfrmEnder", "rgTipoPessoa"));
+    radio(QStringLiteral("Pessoa Física"), kind, {8, 22, 140, 17})->setChecked(true);
+    radio(QStringLiteral("Pessoa Jurídica"), kind, {156, 22, 140, 17});
+    kind->setEnabled(false);
+    (new QPushButton(QStringLiteral("btnTestaPBar"), apanel))->setGeometry(at("TfrmEnder", "btnTestaPBar"));
+
+    wz->addPage(home);
+    wz->addPage(person);
+    wz->addPage(address);
+    pages[0] = home;
+    pages[1] = person;
+    pages[2] = address;
+    wizard = wz;
+    wz->show();
+}
+
+void Ours::open()
+{
+    testsupport::tryClick(launcher->btnCriaWizard);
+}
+
+void Ours::openAtAddressPage()
+{
+    open();
+    testsupport::tryClick(frmHome->rg1->Button(0));
+    testsupport::tryClick(frmWizard->btnAvancar);
+    testsupport::tryClick(frmWizard->btnAvancar);
+}
+
+void Ours::discard()
+{
+    if (frmWizard)
+        launcher->WizardFinalizar(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete frmEnder.data();
+    delete frmWizard.data();
+}
+
+OursRun::OursRun(int &argc, char **argv)
+    : app(argc, argv)
+{
+    app.Initialize();
+    ours.launcher = frmPrincipal = app.CreateForm<TfrmPrincipal>();
+    ours.launcher->Show();
+    qApp->installEventFilter(&probe);
+    probe.arm([this](QObject *o) { return o == ours.launcher; });
+    waitUntil([this] { return probe.hit(); });
+}
+
+OursRun::~OursRun()
+{
+    qApp->removeEventFilter(&probe);
+}
+
+} // namespace bench

@@ -1,0 +1,226 @@
+// What every measurement of wizard_bench shares: clocks, the interleaved
+// pairs and their spread, targets and verdicts, waiting for a paint, and the
+// two sides (the program driven through the tests' launcher fixture, and a
+// QWizard built from the same designed rectangles).
+//
+// Method (bench/README.md): ours (A) and the peer (B) are measured in
+// alternating runs A B A B; each pair gives one ratio A/B; a figure is the
+// median of those ratios with their 10th-90th percentile spread; pairs are
+// added until the spread lies within +-10 % of the median or the
+// measurement's time budget runs out.
+//
+// Sections: clocks and output - statistics - pairs - targets - waiting for
+// paints - the two sides - measurements
+#pragma once
+
+#include "LauncherFixture.h"
+
+#include "ui/Application.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using namespace ui;
+using namespace WizardFramework;
+
+class QPushButton;
+class QWizard;
+
+namespace bench {
+
+// ---------------------------------------------------------- clocks and output
+
+qint64 nowNs();           // CLOCK_MONOTONIC
+qint64 threadCpuNs();     // CLOCK_THREAD_CPUTIME_ID: this thread's CPU time
+inline double ms(qint64 ns) { return double(ns) / 1e6; }
+inline const double kNaN = std::nan("");
+
+void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// The platform plugin in use ("xcb", "offscreen").
+QString platformName();
+
+// A factor on every time budget (BENCH_BUDGET_SCALE, default 1): 0.25 for a
+// quick look, 4 on a machine too busy to become steady otherwise.
+double budgetScale();
+
+// ---------------------------------------------------------------- statistics
+
+double median(std::vector<double> v);
+// The p-th percentile (0..100), interpolated between neighbours; NaNs ignored.
+double percentile(std::vector<double> v, double p);
+
+// A ratio as the median of per-pair ratios with their 10th-90th percentile.
+struct Spread {
+    double median = kNaN, p10 = kNaN, p90 = kNaN;
+    int n = 0;
+    // Both ends within +-10 % of the median.
+    bool steady() const;
+    // "-4 %/+6 %": the ends relative to the median.
+    QString text() const;
+};
+Spread spreadOf(const std::vector<double> &ratios);
+
+// --------------------------------------------------------------------- pairs
+
+// One measurement of one side: wall time (or any figure) and, where it is
+// measured, CPU time.
+struct Sample {
+    double wall = kNaN;
+    double cpu = kNaN;
+};
+
+struct Pairs {
+    std::vector<Sample> ours, peer;
+    bool steady = false;   // the wall ratios' spread came within +-10 %
+    double seconds = 0;    // time spent
+    double budget = 0;     // the budget it had
+    // Per-pair ratios ours / peer (peerOverOurs: peer / ours) of wall or CPU time.
+    std::vector<double> ratios(bool cpu = false, bool peerOverOurs = false) const;
+    double oursMedian(bool cpu = false) const;
+    double peerMedian(bool cpu = false) const;
+    // "steady after 12 pairs (3.1 s)" or "budget of 30 s ran out after 40 pairs".
+    QString how() const;
+};
+
+struct PairPlan {
+    int minPairs = 10;
+    int maxPairs = 400;
+    double budgetSeconds = 30; // before budgetScale()
+    bool peerOverOurs = false; // the figure judged is peer / ours
+};
+
+// Runs ours() then peer(), pair after pair (A B A B), at least minPairs,
+// until the wall ratios' spread is within +-10 % or the budget runs out.
+Pairs runPairs(const PairPlan &plan, const std::function<Sample()> &ours,
+               const std::function<Sample()> &peer);
+
+// ------------------------------------------------------------------- targets
+
+enum class Verdict { Met, Short, Unsteady };
+const char *verdictName(Verdict v);
+
+struct Target {
+    QString name;
+    Spread ratio;
+    double limit;
+    bool atMost; // median <= limit meets it; otherwise median >= limit
+    Verdict verdict;
+};
+
+// Judges ratio against its limit (unsteady when its spread is not within
+// +-10 %), prints it and keeps it for the summary.
+void target(const QString &name, const Spread &ratio, double limit, bool atMost);
+// A count that must be exact (no spread: it does not depend on timing).
+void targetExact(const QString &name, double value, double wanted, const QString &shown);
+const std::vector<Target> &targets();
+
+// A ratio printed beside a target, with its spread, judged by nothing.
+void figure(const QString &name, const Spread &ratio);
+
+// ----------------------------------------------------- waiting for paints
+
+// Lets pending events (deferred deletes, late paints) run, so that each
+// measurement starts from a quiet event queue.
+void settle(int msecs = 30);
+
+// Processes events until done() holds. Returns when the batch of events that
+// made it hold has been handled, so a paint counts only once it is flushed.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000);
+
+// Application-wide: notes the first paint of an object chosen by match.
+class PaintProbe : public QObject {
+public:
+    void arm(std::function<bool(QObject *)> match);
+    bool hit() const { return FHit; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::function<bool(QObject *)> FMatch;
+    bool FHit = false;
+};
+
+// Milliseconds from just before action to the first paint of an object that
+// match chooses; NaN when none comes.
+double toFirstPaint(PaintProbe &probe, std::function<bool(QObject *)> match,
+                    const std::function<void()> &action);
+
+// Resident set and live heap of this process.
+long rssKiB();
+long heapKiB();
+
+// ------------------------------------------------------------- the two sides
+
+// A launcher-like window whose button opens a QWizard with three pages built
+// from the designed rectangles of the program's home, person and address
+// pages.
+struct PeerLauncher {
+    PeerLauncher();
+    ~PeerLauncher();
+    QWidget *window;
+    QPushButton *button = nullptr;
+    QPointer<QWizard> wizard;
+    QPointer<QWidget> pages[3];
+    QPixmap banner;
+
+    void open(); // what the button does
+};
+
+// The program's launcher and flow, driven through the tests' fixture with
+// real clicks.
+struct Ours {
+    TfrmPrincipal *launcher = nullptr;
+
+    void open(); // "Abrir Wizard"
+    // A new wizard on the address page, through "Pessoa Física".
+    void openAtAddressPage();
+    // Ends the flow as Finalizar does, then releases what the flow keeps by
+    // design, so that every repetition starts from the same state.
+    void discard();
+};
+
+// The program started as its entry starts it, up to the launcher's first
+// paint, with a paint probe watching the whole application.
+struct OursRun {
+    TApplication app;
+    Ours ours;
+    PaintProbe probe;
+
+    OursRun(int &argc, char **argv);
+    ~OursRun();
+};
+
+// The handler's sequence of settings, on a peer bar.
+constexpr int kProgressMax = 1000000;
+template <class Bar>
+void driveLikeHandler(Bar &bar)
+{
+    bar.setMaximum(kProgressMax);
+    bar.setMinimum(0);
+    bar.setValue(0);
+    for (int v = 0; v <= kProgressMax; ++v)
+        bar.setValue(v);
+    bar.setValue(0);
+}
+
+// -------------------------------------------------------------- measurements
+
+void benchProgress(Ours &ours);                  // progress.cpp
+void benchWizard(Ours &ours, PaintProbe &probe); // wizard.cpp: opening, page change
+void benchStartup();                             // startup.cpp
+void benchMemory();                              // memory.cpp
+void benchGrowth();                              // growth.cpp
+
+// Child processes, one side each (memory.cpp, growth.cpp).
+int memChild(const QString &side, int n, int &argc, char **argv);
+int growthChild(const QString &side, int &argc, char **argv);
+
+} // namespace bench

@@ -1,0 +1,137 @@
+// Growth with the number of windows: the cost of opening the n-th wizard
+// (click to its first page painted, every earlier wizard finished and kept
+// hidden, as the program keeps them) for n = 1, 10, 100 and 1,000, beside
+// showing the n-th QWizard (earlier ones hidden, kept). Each side runs in a
+// child process of its own, in the order A B A B, so that neither side's
+// windows weigh on the other's.
+#include "Bench.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QWizard>
+
+#include <array>
+#include <memory>
+
+namespace bench {
+
+namespace {
+
+constexpr std::array kAt = {1, 10, 100, 1000};
+constexpr int kWindow = 5; // the cost at n: median of openings n .. n+4
+
+struct Growth {
+    std::array<double, kAt.size()> ms{};
+    bool ok = false;
+    double factor() const { return ms.back() / ms.front(); } // n = 1000 over n = 1
+};
+
+// Opens kAt.back() + kWindow - 1 windows with open (which returns the time
+// to the new window's first paint) and end, after one that close discards;
+// prints the cost at each n for spawnGrowth.
+void reportGrowth(const std::function<double()> &open, const std::function<void()> &end,
+                  const std::function<void()> &discard)
+{
+    open(); // one-time costs (fonts, style caches) land here
+    discard();
+    settle(100);
+    std::vector<double> times;
+    for (int i = 0; i < kAt.back() + kWindow - 1; ++i) {
+        times.push_back(open());
+        end();
+        QCoreApplication::processEvents();
+    }
+    QByteArray line("growth");
+    for (int n : kAt)
+        line += ' ' + QByteArray::number(median({times.begin() + n - 1, times.begin() + n - 1 + kWindow}), 'f', 4);
+    out("%s\n", line.constData());
+}
+
+Growth spawnGrowth(const QString &side)
+{
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments({QStringLiteral("--growth"), side});
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start();
+    Growth g;
+    if (!p.waitForFinished(300000)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return g;
+    }
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> w = line.split(' ');
+        if (w.size() == qsizetype(kAt.size()) + 1 && w[0] == "growth") {
+            for (std::size_t i = 0; i < kAt.size(); ++i)
+                g.ms[i] = w[qsizetype(i) + 1].toDouble();
+            g.ok = true;
+        }
+    }
+    return g;
+}
+
+} // namespace
+
+int growthChild(const QString &side, int &argc, char **argv)
+{
+    if (side == QLatin1String("ours")) {
+        OursRun run(argc, argv);
+        settle(200);
+        reportGrowth([&] { return toFirstPaint(run.probe, [](QObject *o) { return frmHome && o == frmHome.data(); },
+                                               [&] { run.ours.open(); }); },
+                     [&] { run.ours.launcher->WizardFinalizar(nullptr); }, [&] { run.ours.discard(); });
+        return 0;
+    }
+    QApplication app(argc, argv);
+    PeerLauncher peer;
+    PaintProbe probe;
+    qApp->installEventFilter(&probe);
+    probe.arm([&](QObject *o) { return o == peer.window; });
+    peer.window->show();
+    waitUntil([&] { return probe.hit(); });
+    settle(200);
+    std::vector<std::unique_ptr<QWizard>> keep;
+    reportGrowth(
+        [&] {
+            const double t = toFirstPaint(probe, [&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); },
+                                          [&] { testsupport::tryClick(peer.button); });
+            keep.emplace_back(peer.wizard.data());
+            return t;
+        },
+        [&] { keep.back()->hide(); }, [&] { keep.pop_back(); });
+    qApp->removeEventFilter(&probe);
+    return 0;
+}
+
+void benchGrowth()
+{
+    std::vector<Growth> o, p;
+    auto side = [](std::vector<Growth> &runs, const QString &name) {
+        runs.push_back(spawnGrowth(name));
+        return runs.back().ok ? Sample{runs.back().factor(), kNaN} : Sample{};
+    };
+    const Pairs pairs = runPairs({.minPairs = 2, .maxPairs = 20, .budgetSeconds = 90},
+                                 [&] { return side(o, QStringLiteral("ours")); },
+                                 [&] { return side(p, QStringLiteral("qwizard")); });
+    out("\nGrowth: opening the n-th wizard, every earlier one finished and kept (medians of %zu processes "
+        "each);\n  %s\n",
+        o.size(), qPrintable(pairs.how()));
+    out("  %-10s %12s %12s %10s\n", "n", "ours ms", "QWizard ms", "ratio");
+    for (std::size_t i = 0; i < kAt.size(); ++i) {
+        std::vector<double> om, pm, r;
+        for (std::size_t k = 0; k < o.size() && k < p.size(); ++k) {
+            if (!o[k].ok || !p[k].ok)
+                continue;
+            om.push_back(o[k].ms[i]);
+            pm.push_back(p[k].ms[i]);
+            r.push_back(o[k].ms[i] / p[k].ms[i]);
+        }
+        out("  %-10d %12.2f %12.2f %9.2fx\n", kAt[i], median(om), median(pm), median(r));
+    }
+    out("  %-10s %11.2fx %11.2fx\n", "n=1000/n=1", pairs.oursMedian(), pairs.peerMedian());
+    target("growth to the 1000th wizard: ours / QWizard", spreadOf(pairs.ratios()), 1.00, true);
+}
+
+} // namespace bench

@@ -1,0 +1,220 @@
+// wizard_bench: measures the program against what a Qt developer would use
+// instead (QWizard, QProgressBar) and against the floor of what Qt can do,
+// each figure a ratio to its peer measured in the same run (bench/README.md).
+//
+// Without arguments it runs itself once per platform (xcb when DISPLAY is
+// set, then offscreen) and prints a summary. Exit status: 0 when every target
+// is met, 3 when one is short or unsteady, 1 when a run failed. The other
+// modes are its children:
+//   --platform-run                    every measurement on the current platform
+//   --only NAME                       with --platform-run or alone: one
+//                                     measurement (progress, wizard, startup,
+//                                     memory, growth)
+//   --mem ours|qwizard N              resident memory of one process
+//   --growth ours|qwizard             cost of the n-th window, one process
+//   --profile WHAT N                  repeats one side's action N times, nothing
+//                                     else, for a profiler (WHAT: progress,
+//                                     qprogressbar, open, qwizard-open)
+//
+// Sections: platform run - profiling - orchestration - entry
+#include "Bench.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWizard>
+
+#include <cstdio>
+#include <cstring>
+
+namespace bench {
+
+namespace {
+
+// ---------------------------------------------------------------- platform run
+
+int platformRun(const QString &only, int &argc, char **argv)
+{
+    OursRun run(argc, argv);
+    settle(200);
+
+    out("== platform %s ==\n", qPrintable(platformName()));
+    const auto wanted = [&](const char *name) { return only.isEmpty() || only == QLatin1String(name); };
+    if (wanted("progress"))
+        benchProgress(run.ours);
+    if (wanted("wizard"))
+        benchWizard(run.ours, run.probe);
+    if (wanted("startup"))
+        benchStartup();
+    if (wanted("memory"))
+        benchMemory();
+    if (wanted("growth"))
+        benchGrowth();
+    for (const Target &t : targets())
+        out("target %s|%s|%.6g|%.6g|%.6g|%s%.2f|%s\n", qPrintable(platformName()), qPrintable(t.name),
+            t.ratio.median, t.ratio.p10, t.ratio.p90, t.atMost ? "<=" : ">=", t.limit, verdictName(t.verdict));
+    return 0;
+}
+
+// ---------------------------------------------------------------- profiling
+
+int profileRun(const QString &what, int n, int &argc, char **argv)
+{
+    OursRun run(argc, argv);
+    Ours &ours = run.ours;
+    PaintProbe &probe = run.probe;
+    settle(100);
+    if (what == QLatin1String("progress")) {
+        ours.openAtAddressPage();
+        settle(100);
+        for (int i = 0; i < n; ++i)
+            testsupport::tryClick(frmEnder->btnTestaPBar);
+    } else if (what == QLatin1String("qprogressbar")) {
+        QWidget window;
+        auto *bar = new QProgressBar(&window);
+        bar->setGeometry(8, 531, 273, 15);
+        window.setGeometry(440, 156, 743, 548);
+        window.show();
+        settle(100);
+        for (int i = 0; i < n; ++i)
+            driveLikeHandler(*bar);
+    } else if (what == QLatin1String("open") || what == QLatin1String("qwizard-open")) {
+        // Also prints where the time goes: in the click, or until the paint.
+        PeerLauncher peer;
+        const bool mine = what == QLatin1String("open");
+        std::vector<double> inClick, toPaint;
+        for (int i = 0; i < n; ++i) {
+            if (mine)
+                probe.arm([](QObject *o) { return frmHome && o == frmHome.data(); });
+            else
+                probe.arm([&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); });
+            const qint64 t0 = nowNs();
+            mine ? ours.open() : void(testsupport::tryClick(peer.button));
+            const qint64 t1 = nowNs();
+            waitUntil([&] { return probe.hit(); });
+            const qint64 t2 = nowNs();
+            inClick.push_back(ms(t1 - t0));
+            toPaint.push_back(ms(t2 - t1));
+            if (mine)
+                ours.discard();
+            else
+                delete peer.wizard.data();
+        }
+        out("%s: median %.2f ms in the click, %.2f ms more to the page's paint\n", qPrintable(what),
+            median(inClick), median(toPaint));
+    } else {
+        out("unknown profile: %s\n", qPrintable(what));
+        return 2;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- orchestration
+
+int orchestrate(const QString &only, int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList platforms;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms << QStringLiteral("xcb");
+    else
+        out("xcb: skipped, DISPLAY is not set (bench/run starts an Xvfb)\n");
+    platforms << QStringLiteral("offscreen");
+
+    auto loadavg = [] {
+        QFile f(QStringLiteral("/proc/loadavg"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+    };
+    out("Qt %s; load average at start: %s; budget scale %.2f\n", qVersion(), loadavg().constData(),
+        budgetScale());
+    QStringList summary;
+    int failures = 0;
+    for (const QString &platform : platforms) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        p.setProcessEnvironment(env);
+        p.setProgram(QCoreApplication::applicationFilePath());
+        QStringList args{QStringLiteral("--platform-run")};
+        if (!only.isEmpty())
+            args << QStringLiteral("--only") << only;
+        p.setArguments(args);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start();
+        QByteArray pending;
+        auto pump = [&] {
+            pending += p.readAllStandardOutput();
+            qsizetype nl;
+            while ((nl = pending.indexOf('\n')) >= 0) {
+                const QByteArray line = pending.left(nl);
+                pending.remove(0, nl + 1);
+                if (line.startsWith("target "))
+                    summary << QString::fromUtf8(line.mid(7));
+                else
+                    out("%s\n", line.constData());
+            }
+        };
+        while (!p.waitForFinished(200))
+            pump();
+        pump();
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            out("%s: the run failed (exit %d)\n", qPrintable(platform), p.exitCode());
+            ++failures;
+        }
+        out("\n");
+    }
+
+    out("load average at end: %s\n", loadavg().constData());
+    out("== summary (median ratio, 10th-90th percentile, target, verdict) ==\n");
+    int notMet = 0;
+    for (const QString &line : summary) {
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() != 7)
+            continue;
+        out("  %-10s %-44s %8.2f  %6.2f-%-6.2f  %-8s %s\n", qPrintable(f[0]), qPrintable(f[1]), f[2].toDouble(),
+            f[3].toDouble(), f[4].toDouble(), qPrintable(f[5]), qPrintable(f[6]));
+        if (f[6] != QLatin1String("met"))
+            ++notMet;
+    }
+    if (failures)
+        return 1;
+    out(notMet ? "%d targets short or unsteady: this run does not pass\n" : "every target met\n", notMet);
+    return notMet ? 3 : 0;
+}
+
+// The offscreen platform warns each time a window is raised (as forms are
+// when shown); everything else gets through.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (msg == QLatin1String("This plugin does not support raise()"))
+        return;
+    std::fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(msg));
+}
+
+} // namespace
+
+} // namespace bench
+
+// ---------------------------------------------------------------- entry
+
+int main(int argc, char **argv)
+{
+    using namespace bench;
+    qInstallMessageHandler(quietMessages);
+    const auto is = [&](int i, const char *flag) { return argc > i && std::strcmp(argv[i], flag) == 0; };
+    if (argc >= 4 && is(1, "--mem"))
+        return memChild(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])), argc, argv);
+    if (argc >= 3 && is(1, "--growth"))
+        return growthChild(QString::fromLocal8Bit(argv[2]), argc, argv);
+    if (argc >= 4 && is(1, "--profile"))
+        return profileRun(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])), argc, argv);
+    QString only;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (is(i, "--only"))
+            only = QString::fromLocal8Bit(argv[i + 1]);
+    if (is(1, "--platform-run"))
+        return platformRun(only, argc, argv);
+    return orchestrate(only, argc, argv);
+}

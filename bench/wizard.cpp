@@ -1,0 +1,84 @@
+// Opening a wizard ("Abrir Wizard" clicked to the home page painted) and a
+// page change (Avançar with "Pessoa Física" chosen to the person page
+// painted), against a QWizard with three comparable pages.
+#include "Bench.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWizard>
+
+namespace bench {
+
+void benchWizard(Ours &ours, PaintProbe &probe)
+{
+    PeerLauncher peer;
+    peer.window->move(20, 20);
+    peer.window->show();
+    waitUntil([&] { return peer.window->isVisible(); });
+    settle(200);
+
+    auto isHome = [](QObject *o) { return frmHome && o == frmHome.data(); };
+    auto isPeerHome = [&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); };
+    auto openOurs = [&] { return toFirstPaint(probe, isHome, [&] { ours.open(); }); };
+    auto openPeer = [&] {
+        return toFirstPaint(probe, isPeerHome, [&] { testsupport::tryClick(peer.button); });
+    };
+    auto discardPeer = [&] {
+        delete peer.wizard.data();
+        settle();
+    };
+
+    auto openOnce = [&] {
+        settle();
+        const double t = openOurs();
+        ours.discard();
+        return Sample{t, kNaN};
+    };
+    auto openPeerOnce = [&] {
+        settle();
+        const double t = openPeer();
+        discardPeer();
+        return Sample{t, kNaN};
+    };
+    auto nextOurs = [&] {
+        settle();
+        openOurs();
+        testsupport::tryClick(frmHome->rg1->Button(0));
+        settle();
+        const double t = toFirstPaint(probe, [](QObject *o) { return frmPF && o == frmPF.data(); },
+                                      [] { testsupport::tryClick(frmWizard->btnAvancar); });
+        ours.discard();
+        return Sample{t, kNaN};
+    };
+    auto nextPeer = [&] {
+        settle();
+        openPeer();
+        settle();
+        const double t = toFirstPaint(probe, [&](QObject *o) { return peer.wizard && o == peer.pages[1].data(); },
+                                      [&] { peer.wizard->next(); });
+        discardPeer();
+        return Sample{t, kNaN};
+    };
+
+    // Unmeasured first rounds: one-time costs (fonts, style caches) land
+    // there, whichever side would otherwise pay them.
+    openOnce();
+    openPeerOnce();
+    nextOurs();
+    nextPeer();
+
+    const Pairs open = runPairs({.minPairs = 15, .budgetSeconds = 30}, openOnce, openPeerOnce);
+    out("\nOpening a wizard: \"Abrir Wizard\" clicked to the home page painted; %s\n", qPrintable(open.how()));
+    out("  %-44s %8.2f ms\n", "ours: TfrmWizard with the flow's forms", open.oursMedian());
+    out("  %-44s %8.2f ms\n", "QWizard with three pages", open.peerMedian());
+    target("open: ours / QWizard", spreadOf(open.ratios()), 0.90, true);
+
+    const Pairs next = runPairs({.minPairs = 15, .budgetSeconds = 30}, nextOurs, nextPeer);
+    out("\nPage change: Avançar (\"Pessoa Física\") to the new page painted; %s\n", qPrintable(next.how()));
+    out("  %-44s %8.2f ms\n", "ours: btnAvancar clicked", next.oursMedian());
+    out("  %-44s %8.2f ms\n", "QWizard::next()", next.peerMedian());
+    target("page change: ours / QWizard", spreadOf(next.ratios()), 0.75, true);
+    peer.window->hide();
+}
+
+} // namespace bench
