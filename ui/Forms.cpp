@@ -4,7 +4,6 @@
 #include "PageControl.h"
 
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QPointer>
 
 #include <exception>
@@ -28,7 +27,6 @@ struct TForm::Private {
     bool placed = false;
     bool created = false;
     bool freeing = false;
-    bool releaseWhenHidden = false;
     // Set by Close() for the close event it sends: where the close handler's
     // exception goes instead of the guarded dispatch.
     std::exception_ptr *closeError = nullptr;
@@ -101,16 +99,6 @@ void TForm::Position(TPosition position, int left, int top)
 {
     d->position = position;
     d->designedPos = QPoint(left, top);
-}
-
-void TForm::ReleaseWindowWhenHidden(bool release)
-{
-    d->releaseWhenHidden = release;
-}
-
-bool TForm::ReleaseWindowWhenHidden() const
-{
-    return d->releaseWhenHidden;
 }
 
 void TForm::DoCreate()
@@ -239,23 +227,6 @@ void TForm::Free()
         return;
     }
     delete this;
-}
-
-void TForm::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (!d->releaseWhenHidden || event->spontaneous() || !isWindow())
-        return;
-    // Once the hide is done: the form stays allocated, its native window and
-    // pixel buffer need not.
-    QPointer<TForm> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (self && self->isWindow() && self->isHidden() && self->testAttribute(Qt::WA_WState_Created))
-                self->destroy();
-        },
-        Qt::QueuedConnection);
 }
 
 void Show(QWidget *w)

@@ -50,20 +50,15 @@ public:
     void Show();
     // Closes the form, as close() does: runs the close handler, then applies
     // its action. Exceptions raised by the handler reach the caller here;
-    // through close() they go to the guarded dispatch.
+    // through close() they go to the guarded dispatch. As with any Qt window,
+    // a window that closes gives back its native window and pixel buffer;
+    // the form stays allocated and shows again on request.
     void Close();
     // Releases the form. From inside one of its own handlers the release is
     // deferred until the handler has returned; the form is hidden at once.
     void Free();
 
     bool Docked() const { return !isWindow(); }
-
-    // Off by default. When on, a window that its program hides gives back its
-    // native window and pixel buffer once the hide is done; showing it again
-    // creates them anew, with a new native window id. For windows that stay
-    // allocated but hidden for good, such as a finished wizard.
-    void ReleaseWindowWhenHidden(bool release);
-    bool ReleaseWindowWhenHidden() const;
 
     // Every form created and not yet freed, oldest first.
     static QList<TForm *> AllForms();
@@ -83,7 +78,6 @@ protected:
     // before the caller can use the form.
     void DoCreate();
     void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     TCloseAction RunCloseHandler();

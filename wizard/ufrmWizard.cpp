@@ -355,9 +355,6 @@ TfrmWizard::TfrmWizard()
 
     OnCreate([this](TObject *sender) { FormCreate(sender); });
     OnClose([this](TObject *sender, TCloseAction &action) { FormClose(sender, action); });
-    // A closed wizard only hides and stays allocated for good; its native
-    // window and pixel buffer (about 1.6 MB) need not.
-    ReleaseWindowWhenHidden(true);
     DoCreate();
 }
 

@@ -2,7 +2,10 @@
 #include "TestSupport.h"
 
 #include "ui/Forms.h"
+#include "ui/PageControl.h"
 #include "ui/StdCtrls.h"
+
+#include <QSignalSpy>
 
 #include <QPointer>
 #include <QTimer>
@@ -60,6 +63,10 @@ private slots:
     void freeFromInsideOwnCloseHandlerIsDeferred();
     void freeOutsideAnyHandlerIsImmediate();
     void freeAllReleasesDockedAndTopLevelForms();
+    void everySpellingOfShowBehavesTheSame_data();
+    void everySpellingOfShowBehavesTheSame();
+    void nativeWindowIsReleasedOnlyByClosing_data();
+    void nativeWindowIsReleasedOnlyByClosing();
 
 private:
     testsupport::ExceptionLog FLog;
@@ -125,6 +132,7 @@ void TestForms::closeRunsTheHandlerAndAppliesItsAction()
     }
     form->Show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
+    QSignalSpy closedSpy(form.data(), &TForm::closed);
 
     if (closeBox)
         form->close();
@@ -138,6 +146,8 @@ void TestForms::closeRunsTheHandlerAndAppliesItsAction()
     }
     QVERIFY(form); // never released while the close is still running
     QCOMPARE(form->isVisible(), staysOpen);
+    // Only a close that went through tells the application about it.
+    QCOMPARE(closedSpy.count(), staysOpen ? 0 : 1);
     testsupport::processDeferredDeletes();
     QCOMPARE(form.isNull(), freed);
     if (!freed) {
@@ -246,6 +256,110 @@ void TestForms::freeAllReleasesDockedAndTopLevelForms()
     QVERIFY(docked.isNull());
     QVERIFY(alone.isNull());
     QVERIFY(TForm::AllForms().isEmpty());
+}
+
+namespace {
+enum class Spelling { Show, QtShow, SetVisible };
+
+void showBy(TForm *form, Spelling how)
+{
+    switch (how) {
+    case Spelling::Show:
+        form->Show();
+        break;
+    case Spelling::QtShow:
+        form->show();
+        break;
+    case Spelling::SetVisible:
+        form->setVisible(true);
+        break;
+    }
+}
+} // namespace
+
+void TestForms::everySpellingOfShowBehavesTheSame_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Show()") << int(Spelling::Show);
+    QTest::newRow("show()") << int(Spelling::QtShow);
+    QTest::newRow("setVisible(true)") << int(Spelling::SetVisible);
+}
+
+void TestForms::everySpellingOfShowBehavesTheSame()
+{
+    QFETCH(int, how);
+    const auto spelling = Spelling(how);
+
+    // A window goes to its designed place the first time it shows.
+    auto *window = new TForm;
+    window->ClientSize(300, 200);
+    window->Position(poDesigned, 40, 30);
+    showBy(window, spelling);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->pos(), QPoint(40, 30));
+
+    // Docked forms: showing one brings its sheet to the front, whether the
+    // form was hidden or only its sheet was.
+    auto *host = new TForm;
+    host->ClientSize(300, 200);
+    auto *pages = new TPageControl(host);
+    ui::SetBounds(pages, 0, 0, 300, 200);
+    TTabSheet *sheets[2];
+    TForm *docked[2];
+    for (int i = 0; i < 2; ++i) {
+        sheets[i] = new TTabSheet(pages);
+        sheets[i]->PageControl(pages);
+        sheets[i]->TabVisible(false);
+        docked[i] = new TForm;
+        ui::ManualDock(docked[i], sheets[i]);
+    }
+    host->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+
+    showBy(docked[0], spelling); // hidden until now
+    QCOMPARE(pages->ActivePage(), sheets[0]);
+    showBy(docked[1], spelling);
+    QCOMPARE(pages->ActivePage(), sheets[1]);
+    QVERIFY(sheets[0]->isHidden());
+    QVERIFY(!docked[0]->isHidden()); // only its sheet left the view
+    showBy(docked[0], spelling);
+    QCOMPARE(pages->ActivePage(), sheets[0]);
+    QVERIFY(docked[0]->isVisible());
+    QVERIFY(!docked[1]->isVisible());
+}
+
+void TestForms::nativeWindowIsReleasedOnlyByClosing_data()
+{
+    QTest::addColumn<bool>("byClose");
+    QTest::newRow("hide() keeps the native window") << false;
+    QTest::newRow("Close() gives it back, as Qt's close() does") << true;
+}
+
+void TestForms::nativeWindowIsReleasedOnlyByClosing()
+{
+    // A program's own hide must not change its window's native id behind its
+    // back; a closed form, which stays allocated, holds no pixel buffer.
+    QFETCH(bool, byClose);
+    auto *form = new TForm;
+    form->ClientSize(200, 100);
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const WId before = form->winId();
+
+    if (byClose)
+        form->Close();
+    else
+        form->hide();
+    QCoreApplication::processEvents();
+    QVERIFY(form->isHidden());
+    QCOMPARE(form->testAttribute(Qt::WA_WState_Created), !byClose);
+    if (!byClose)
+        QCOMPARE(form->winId(), before);
+
+    // Either way the form shows again.
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(form->isVisible());
 }
 
 QTEST_MAIN(TestForms)
