@@ -1,11 +1,13 @@
 #include "Application.h"
 
+#include "Startup.h"
+
 #include <QMessageBox>
 
 TApplication *Application = nullptr;
 
 TApplication::TApplication(int &argc, char **argv)
-    : FApp(std::make_unique<QApplication>(argc, argv))
+    : FApp(ui::StartApplication(argc, argv))
 {
     Application = this;
 }

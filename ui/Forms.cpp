@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Application.h"
+#include "ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -82,8 +83,9 @@ void TForm::Show()
     }
     if (!FPlaced) {
         FPlaced = true;
-        if (FPosition == poDesigned)
-            move(FDesignedPos);
+        if (FPosition == poDesigned) // kept whole on the screen
+            move(ui::FitOnScreen(QRect(FDesignedPos, frameGeometry().size()),
+                                 ui::AvailableAreaAt(FDesignedPos, this)));
     }
     // A window being shown comes up on top by itself; one already on screen
     // is brought forward.
