@@ -45,8 +45,6 @@ int AnswerInformationOptions(int argc, char **argv)
         // The usage line names the program as it was started, which the
         // parser reads from an application object; this one needs no display.
         QCoreApplication core(argc, argv);
-        if (parser.isSet(QStringLiteral("help-all")))
-            parser.process(QStringList{args.constFirst(), QStringLiteral("--help-all")}); // prints, exits 0
         std::printf("%s", qPrintable(parser.helpText()));
         return 0;
     }
@@ -61,11 +59,14 @@ int RejectUnknownArguments()
     DescribeOptions(parser);
     const QString program = QCoreApplication::applicationName();
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "%s: %s (try --help)\n", qPrintable(program), qPrintable(parser.errorText()));
+        QString error = parser.errorText(); // "Unknown option 'x'."
+        if (error.endsWith(QLatin1Char('.')))
+            error.chop(1);
+        std::fprintf(stderr, "%s: %s; try --help\n", qPrintable(program), qPrintable(error));
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: unexpected argument '%s' (try --help)\n", qPrintable(program),
+        std::fprintf(stderr, "%s: unexpected argument '%s'; try --help\n", qPrintable(program),
                      qPrintable(parser.positionalArguments().constFirst()));
         return 2;
     }
