@@ -1,6 +1,6 @@
 // Keyboard use of the windows: Tab follows the designed tab orders (the
 // docked page before the button panel, and Avançar, Voltar, Finalizar,
-// Cancelar within it), Space presses the focused button, arrows move within
+// Cancelar within it), Space and Enter press the focused button, arrows move within
 // a radio group, and the focused control is drawn differently.
 #include "uHome.h"
 #include "uPessoaFisica.h"
