@@ -20,12 +20,13 @@
 #                    screens smaller than the wizard, whose buttons cannot all
 #                    be on screen at its fixed size)
 #
-# Sections: tools and reporting · screen measurements · window layout ·
+# Sections: tools and reporting · screen measurements · windows and input ·
+# window layout ·
 # the flow (first wizard, second wizard, closing the launcher).
 set -uo pipefail
 
 if (($# < 2)); then
-  sed -n '6,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '6,21s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 fi
 program=$1
