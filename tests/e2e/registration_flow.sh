@@ -21,8 +21,7 @@
 #                    be on screen at its fixed size)
 #
 # Sections: tools and reporting · screen measurements · windows and input ·
-# window layout ·
-# the flow (first wizard, second wizard, closing the launcher).
+# window layout · the flow (first wizard, second wizard, closing the launcher).
 set -uo pipefail
 
 if (($# < 2)); then
