@@ -15,14 +15,14 @@ namespace ui {
 // stderr and ends the process with status 1.
 std::unique_ptr<QApplication> StartApplication(int &argc, char **argv);
 
-// The note for a platform plugin that could not start. Pure, for tests:
-// platform as requested (empty: Qt's default), display = $DISPLAY, and
-// whether Qt said the plugin does not exist, with the ones it has.
+// The note printed when the platform plugin could not start: platform as
+// requested (empty: Qt's default), display = $DISPLAY, and whether Qt said
+// the plugin does not exist, with the ones it has.
 QString PlatformFailureNote(const QString &platform, const QString &display, bool pluginMissing,
                             const QString &availablePlugins);
 
-// The note for a screen whose colour depth cannot be drawn on; empty when
-// the depth is fine.
+// The note printed for a screen whose colour depth cannot be drawn on;
+// empty when the depth is fine.
 QString ScreenDepthNote(int depth);
 
 } // namespace ui
