@@ -29,6 +29,8 @@ WIZARD_APT_PACKAGES=(
   libx11-dev
   x11-utils
   imagemagick
+  # locale sources, compiled by the environment matrix test when missing
+  locales
   # desktop entry and AppStream checks, and the screen-reader test over AT-SPI
   desktop-file-utils
   appstream

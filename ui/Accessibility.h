@@ -3,17 +3,21 @@
 // without these the progress bar, the picture and the page control would
 // reach screen readers as anonymous boxes.
 //
-//   TJvSpecialProgress  ProgressBar, with minimum, maximum and current value
+//   TJvSpecialProgress  ProgressBar, named, with minimum, maximum and current
+//                       value, and no actions of its own
 //   TJvImage            Graphic, named by its accessible name
-//   TPageControl        PageTabList whose children are its sheets
-//   TTabSheet           PageTab named by its caption, selected when active
-//   TForm               Window while it is a window, Client once docked
+//   TPageControl        Pane holding the page on show (its tabs are hidden,
+//                       so no tab list, and sheet captions are never read)
+//   TTabSheet           Client (filler), skipped in the tree
+//   TForm               Window while it is a window, Pane named by its
+//                       caption once docked
+//   TPanel              Pane, named by its accessible name
 #pragma once
 
 namespace ui {
 
-// Registers the layer's accessibility factory with Qt. Idempotent; the
-// layer calls it when the first control is created.
+// Registers the layer's accessibility factory with Qt. Idempotent; every
+// form calls it when it is created, and so does the application object.
 void InstallAccessibility();
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,7 +11,7 @@ namespace ui {
 TApplication *Application = nullptr;
 
 TApplication::TApplication(int &argc, char **argv)
-    : FApp(std::make_unique<QApplication>(argc, argv))
+    : FApp(ui::StartApplication(argc, argv))
 {
     Application = this;
 }

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "PageControl.h"
+#include "ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -125,8 +126,9 @@ void TForm::setVisible(bool visible)
     }
     if (!d->placed) {
         d->placed = true;
-        if (d->position == poDesigned)
-            move(d->designedPos);
+        if (d->position == poDesigned) // kept whole on the screen
+            move(FitOnScreen(QRect(d->designedPos, frameGeometry().size()),
+                             AvailableAreaAt(d->designedPos, this)));
     }
     // A window being shown comes up on top by itself; one already on screen
     // is brought forward.

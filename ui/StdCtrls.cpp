@@ -1,6 +1,7 @@
 #include "StdCtrls.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QRadioButton>
@@ -113,6 +114,20 @@ TButtonControl::TButtonControl(QWidget *parent)
 void TButtonControl::Click()
 {
     ui::Fire(FOnClick, this);
+}
+
+void TButtonControl::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Keypad Enter carries the keypad modifier; any other modifier makes it
+    // a different key. A held key clicks once.
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        click(); // the clicked path: pressed, released, clicked, then the handler
 }
 
 // Lays the items out evenly under the caption, column by column: the area

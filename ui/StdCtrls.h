@@ -69,6 +69,11 @@ public:
     // Runs the click handler as a click by the user would.
     void Click();
 
+protected:
+    // Enter (Return or keypad Enter) clicks the focused button, as Space
+    // does, though no button is the default one.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     ui::TNotifyEvent FOnClick;
 };

@@ -300,6 +300,8 @@ TfrmWizard::TfrmWizard()
     jvImg1->Picture(banner);
     jvImg1->Stretch(true);
     jvImg1->setAccessibleName(QStringLiteral("Banner do assistente")); // what screen readers call it
+    pbarWizard->setAccessibleName(QStringLiteral("Progresso"));
+    pnlWizard->setAccessibleName(QStringLiteral("Navegação do assistente"));
 
     ui::SetBounds(pgcWizard, 0, 89, 743, 418);
     pgcWizard->Style(tsButtons);

@@ -84,11 +84,32 @@ def radio_items(root, name):
     return [c for c in (group or []) if c is not None and c.getRole() == R.ROLE_RADIO_BUTTON]
 
 
-def press_to_page(wizard, button, tab_name, what):
-    """Presses button and waits until the page tab tab_name is selected; the tab, or None."""
+def page_on_show(wizard):
+    """The page area's one child: the page form on show (a panel), or None."""
+    area = page_area(wizard)
+    if area is None or area.childCount != 1:
+        return None
+    return area.getChildAtIndex(0)
+
+
+def page_area(wizard):
+    """The panel the page forms are shown in: the parent of the home page."""
+    for n in walk(wizard):
+        if n.getRole() == R.ROLE_PANEL and n.childCount >= 1:
+            child = n.getChildAtIndex(0)
+            if child is not None and child.getRole() == R.ROLE_PANEL and child.name in PAGE_NAMES:
+                return n
+    return None
+
+
+PAGE_NAMES = ("Home", "Pessoa Física", "Pessoa Jurídica", "Endereço Pessoa")
+ALIASES = ("PessoaFisica", "PessoaJuridica", "EnderPF", "EnderPJ")
+
+
+def press_to_page(wizard, button, page_name, what):
+    """Presses button and waits until the page area shows the page named page_name; the page, or None."""
     press(button)
-    return wait_for(lambda: (t := find(wizard, R.ROLE_PAGE_TAB, tab_name)) and has(t, R.STATE_SELECTED) and t,
-                    what)
+    return wait_for(lambda: (p := page_on_show(wizard)) and p.name == page_name and p, what)
 
 
 def has(node, state):
@@ -155,11 +176,30 @@ def run():
               "wizard: the progress bar reads minimum 0, maximum 100, value 50")
         check(not has(bar, R.STATE_SHOWING), "wizard: the progress bar is hidden")
 
-    tabs = find(wizard, R.ROLE_PAGE_TAB_LIST)
-    if check(tabs is not None and tabs.childCount == 1, "wizard: a page tab list with one page"):
-        home = tabs.getChildAtIndex(0)
-        check(home.getRole() == R.ROLE_PAGE_TAB and home.name == "Home" and has(home, R.STATE_SELECTED),
-              "wizard: page tab 'Home' is the selected one")
+    if bar is not None:
+        check(bar.name == "Progresso", "wizard: the progress bar is named 'Progresso'")
+        actions = bar.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        print(f"info  the progress bar's actions over AT-SPI: {names}")
+        check(not [n for n in names if n not in ("Increase", "Decrease")],
+              "wizard: the progress bar offers no action of its own")
+        if names:
+            actions.doAction(0)
+            pump(0.2)
+            check(bar.queryValue().currentValue == 50, "wizard: the bar's bridge actions cannot move it")
+
+    nav = find(wizard, R.ROLE_PANEL, "Navegação do assistente")
+    if check(nav is not None, "wizard: the button bar is a panel named 'Navegação do assistente'"):
+        inside = {b.name for b in walk(nav) if b.getRole() == R.ROLE_PUSH_BUTTON}
+        check(inside == {"Cancelar", "Voltar", "Avançar", "Finalizar"},
+              "wizard: the button bar holds the four navigation buttons")
+
+    area = page_area(wizard)
+    home = page_on_show(wizard)
+    check(area is not None and area.childCount == 1 and home is not None and home.name == "Home",
+          "wizard: the page area is a panel showing one page, 'Home'")
+    check(find(wizard, R.ROLE_PAGE_TAB_LIST) is None and find(wizard, R.ROLE_PAGE_TAB) is None,
+          "wizard: no page tab list and no page tabs")
 
     items = radio_items(wizard, "Escolha o tipo de pessoa")
     check([i.name for i in items] == ["Pessoa Física", "Pessoa Jurídica"],
@@ -172,7 +212,7 @@ def run():
           "home: choosing 'Pessoa Física' checks it")
 
     # -- the individual-person page
-    pf_tab = press_to_page(wizard, buttons["Avançar"], "PessoaFisica", "the PessoaFisica page")
+    pf_tab = press_to_page(wizard, buttons["Avançar"], "Pessoa Física", "the individual-person page")
     if not pf_tab:
         return
     edit = find(pf_tab, R.ROLE_TEXT)
@@ -184,9 +224,12 @@ def run():
           "PF: Voltar shows and Cancelar is hidden")
 
     # -- the address page and its progress test
-    end_tab = press_to_page(wizard, buttons["Avançar"], "EnderPF", "the address page")
+    end_tab = press_to_page(wizard, buttons["Avançar"], "Endereço Pessoa", "the address page")
     if not end_tab:
         return
+    names = {n.name for n in walk(wizard)}
+    check(not names.intersection(ALIASES), "address: no internal page alias is read out anywhere")
+    check(page_area(wizard).childCount == 1, "address: the page area still shows one page")
     kind_items = radio_items(end_tab, "Tipo Pessoa")
     check(len(kind_items) == 2 and has(kind_items[0], R.STATE_CHECKED)
           and not has(kind_items[0], R.STATE_ENABLED),

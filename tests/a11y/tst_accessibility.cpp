@@ -47,7 +47,8 @@ private slots:
     void progressBarReportsItsRangeAndValue();
     void radioGroupTellsWhichItemIsChecked();
     void editBoxIsNamedByItsLabelAndReadsItsText();
-    void pageTabListHoldsTheSheetsAndMarksTheActiveOne();
+    void progressBarOffersNoActions();
+    void pageAreaHoldsOnlyThePageOnShow();
     void everyControlIsReachableFromItsWindow();
 
 private:
@@ -77,10 +78,14 @@ void tst_Accessibility::controlsHaveRoleAndName_data()
     QTest::newRow("banner") << "jvImg1" << int(QAccessible::Graphic) << "Banner do assistente";
     QTest::newRow("information") << "lblInfo" << int(QAccessible::StaticText) << "Teste de inicialização";
     QTest::newRow("site") << "lblSite" << int(QAccessible::StaticText) << "example.org";
-    QTest::newRow("progress bar") << "pbarWizard" << int(QAccessible::ProgressBar) << "";
-    QTest::newRow("page control") << "pgcWizard" << int(QAccessible::PageTabList) << "";
-    QTest::newRow("home sheet") << "pgcWizard.0" << int(QAccessible::PageTab) << "Home";
-    QTest::newRow("docked home form") << "frmHome" << int(QAccessible::Client) << "";
+    QTest::newRow("progress bar") << "pbarWizard" << int(QAccessible::ProgressBar) << "Progresso";
+    // The page area shows one page and no tabs; sheet captions are internal
+    // aliases and are never read out.
+    QTest::newRow("page area") << "pgcWizard" << int(QAccessible::Pane) << "";
+    QTest::newRow("home sheet") << "pgcWizard.0" << int(QAccessible::Client) << "";
+    QTest::newRow("docked home form") << "frmHome" << int(QAccessible::Pane) << "Home";
+    QTest::newRow("button panel") << "pnlWizard" << int(QAccessible::Pane) << "Navegação do assistente";
+    QTest::newRow("address panel") << "pnlEnderPessoa" << int(QAccessible::Pane) << "";
     QTest::newRow("Cancelar") << "btnCancelar" << int(QAccessible::Button) << "Cancelar";
     QTest::newRow("Voltar") << "btnRetroceder" << int(QAccessible::Button) << "Voltar";
     QTest::newRow("Avançar") << "btnAvancar" << int(QAccessible::Button) << "Avançar";
@@ -195,32 +200,55 @@ void tst_Accessibility::editBoxIsNamedByItsLabelAndReadsItsText()
     QCOMPARE(edit->text(QAccessible::Value), QStringLiteral("Maria"));
 }
 
-void tst_Accessibility::pageTabListHoldsTheSheetsAndMarksTheActiveOne()
+void tst_Accessibility::progressBarOffersNoActions()
 {
+    // The user cannot change the bar: no Increase, Decrease or SetFocus.
+    QAccessibleInterface *bar = a11y(FWizard->pbarWizard);
+    QVERIFY(!bar->actionInterface());
+    QVERIFY(bar->valueInterface()); // it still reports its progress
+    FWizard->iPBarVisible(true);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Progresso"));
+}
+
+void tst_Accessibility::pageAreaHoldsOnlyThePageOnShow()
+{
+    QAccessibleInterface *area = a11y(FWizard->pgcWizard);
+    const auto onShow = [&] {
+        QList<QObject *> out;
+        for (int i = 0; i < area->childCount(); ++i)
+            out << area->child(i)->object();
+        return out;
+    };
+    const auto checkParent = [&](QObject *form) {
+        QAccessibleInterface *page = a11y(form);
+        QCOMPARE(page->parent()->object(), FWizard->pgcWizard);
+        QCOMPARE(area->indexOfChild(page), 0);
+        QCOMPARE(page->role(), QAccessible::Pane);
+    };
+    QCOMPARE(onShow(), QList<QObject *>{frmHome.data()});
+    checkParent(frmHome.data());
+
     frmHome->rg1->ItemIndex(0);
     FWizard->btnAvancar->click(); // to the individual-person page
-
-    QAccessibleInterface *list = a11y(FWizard->pgcWizard);
-    QCOMPARE(list->childCount(), 2);
-    const QStringList names{QStringLiteral("Home"), QStringLiteral("PessoaFisica")};
-    for (int i = 0; i < 2; ++i) {
-        QAccessibleInterface *tab = list->child(i);
-        QVERIFY(tab);
-        QCOMPARE(tab->role(), QAccessible::PageTab);
-        QCOMPARE(tab->text(QAccessible::Name), names.at(i));
-        QCOMPARE(tab->parent()->object(), FWizard->pgcWizard);
-        QCOMPARE(list->indexOfChild(tab), i);
-        QCOMPARE(bool(tab->state().selected), i == 1);
-        QCOMPARE(bool(tab->state().invisible), i != 1);
-    }
-    // The docked form lies in its sheet.
-    QAccessibleInterface *pfSheet = list->child(1);
-    QCOMPARE(pfSheet->childCount(), 1);
-    QCOMPARE(pfSheet->child(0)->object(), frmPF.data());
+    QCOMPARE(FWizard->pgcWizard->PageCount(), 2);
+    QCOMPARE(onShow(), QList<QObject *>{frmPF.data()});
+    checkParent(frmPF.data());
+    QCOMPARE(a11y(frmPF.data())->text(QAccessible::Name), QStringLiteral("Pessoa Física"));
+    QCOMPARE(area->indexOfChild(a11y(frmHome.data())), -1);
 
     FWizard->btnRetroceder->click(); // back home
-    QVERIFY(list->child(0)->state().selected);
-    QVERIFY(!list->child(1)->state().selected);
+    QCOMPARE(onShow(), QList<QObject *>{frmHome.data()});
+
+    // No tab list, no tab, and no alias anywhere in the window's tree.
+    QList<QAccessibleInterface *> all;
+    walk(a11y(FWizard), all);
+    const QStringList aliases{QStringLiteral("PessoaFisica"), QStringLiteral("PessoaJuridica"),
+                              QStringLiteral("EnderPF"), QStringLiteral("EnderPJ")};
+    for (QAccessibleInterface *i : all) {
+        QVERIFY(i->role() != QAccessible::PageTabList && i->role() != QAccessible::PageTab);
+        QVERIFY2(!aliases.contains(i->text(QAccessible::Name)), qPrintable(i->text(QAccessible::Name)));
+        QVERIFY(!qobject_cast<TTabSheet *>(i->object()));
+    }
 }
 
 void tst_Accessibility::everyControlIsReachableFromItsWindow()

@@ -9,19 +9,35 @@
 #   OUTPUT_DIR  screenshots and the program's output (default ./registration_flow)
 # E2E_TIMEOUT (seconds, default 60) bounds every wait; waits end as soon as
 # the screen shows what they wait for.
+# The environment (tests/e2e/environment_matrix.sh sets these per row):
+#   E2E_SCREEN       the Xvfb screen WxHxDEPTH (default 1600x1000x24)
+#   E2E_SCALE        QT_SCALE_FACTOR for the program (default 1); screenshots
+#                    are brought back to the design's pixels before measuring
+#   E2E_PROGRAM_ENV  further VAR=VALUE settings for the program only (locale)
+#   E2E_UNSET_HOME   1: the program runs without HOME
+#   E2E_SHORT        1: one wizard's flow only (no second and third wizard)
+#   E2E_PLACEMENT_ONLY  1: open the wizard, check where it is, close (for
+#                    screens smaller than the wizard, whose buttons cannot all
+#                    be on screen at its fixed size)
 #
-# Sections: tools and reporting · screen measurements · window layout ·
-# the flow (first wizard, second wizard, closing the launcher).
+# Sections: tools and reporting · screen measurements · windows and input ·
+# window layout · the flow (first wizard, second wizard, closing the launcher).
 set -uo pipefail
 
 if (($# < 2)); then
-  sed -n '6,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '6,21s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 fi
 program=$1
 close_tool=$2
 out=${3:-$PWD/registration_flow}
 timeout=${E2E_TIMEOUT:-60}
+screen_spec=${E2E_SCREEN:-1600x1000x24}
+scale=${E2E_SCALE:-1}
+IFS=x read -r screen_w screen_h _ <<<"$screen_spec"
+# The screen in the program's (logical) pixels, which every place below uses.
+read -r logical_w logical_h < <(awk -v w="$screen_w" -v h="$screen_h" -v s="$scale" \
+  'BEGIN{printf "%d %d\n", int(w / s), int(h / s)}')
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 # ---------------------------------------------------------------------------
@@ -123,7 +139,15 @@ shoot() {
   shot_no=$((shot_no + 1))
   last_shot=$(printf '%02d-%s.png' "$shot_no" "$1")
   import -silent -window root "$out/$last_shot" || die "cannot take a screenshot"
+  if [[ $scale != 1 ]]; then
+    # Back to the design's pixels: every region below is in those.
+    mogrify -filter point -resize "${logical_w}x${logical_h}!" "$out/$last_shot" || die "cannot scale the screenshot"
+  fi
 }
+
+# Device pixels (what X and xdotool use) from the design's, and back.
+to_device() { awk -v v="$1" -v s="$scale" 'BEGIN{printf "%d\n", int(v * s + 0.5)}'; }
+to_logical() { awk -v v="$1" -v s="$scale" 'BEGIN{printf "%d\n", int(v / s + 0.5)}'; }
 
 # Prints "stddev mean bright" of a region WxH+X+Y of the last screenshot, in
 # grey levels 0..1; bright counts the pixels above 80 % (white text).
@@ -204,15 +228,18 @@ geometry_of() { # prints "X Y WIDTH HEIGHT" of a window
       X) x=$value ;; Y) y=$value ;; WIDTH) w=$value ;; HEIGHT) h=$value ;;
     esac
   done < <(xdotool getwindowgeometry --shell "$1")
-  echo "$x $y $w $h"
+  echo "$(to_logical "$x") $(to_logical "$y") $(to_logical "$w") $(to_logical "$h")"
 }
 
 # Clicks like a person: move there, press and release, move the pointer off
 # the windows so no hover highlight stays behind.
 click() { # X Y
   program_running
-  xdotool mousemove --sync "$1" "$2" click 1 || die "xdotool could not click at $1,$2"
-  xdotool mousemove --sync 1590 990 || die "xdotool could not move the pointer"
+  ((${1} >= 0 && ${1} < logical_w && ${2} >= 0 && ${2} < logical_h)) ||
+    die "cannot click at $1,$2: off the ${logical_w}x${logical_h} screen"
+  xdotool mousemove --sync "$(to_device "$1")" "$(to_device "$2")" click 1 ||
+    die "xdotool could not click at $1,$2"
+  xdotool mousemove --sync $((screen_w - 10)) $((screen_h - 10)) || die "xdotool could not move the pointer"
 }
 
 centre_of() { # WxH+X+Y -> "X Y"
@@ -332,10 +359,20 @@ find_wizard() {
   local title
   title=$(xdotool getwindowname "$wizard")
   [[ $title == "Wizard" ]] || fail "the wizard window's title is \"$title\", expected \"Wizard\""
-  local x y w h
+  local x y w h ex ey
   read -r x y w h < <(geometry_of "$wizard")
-  [[ "$x,$y" == "440,156" ]] || fail "the wizard window is at $x,$y, expected 440,156"
-  [[ "${w}x$h" == "743x548" ]] || fail "the wizard's client area is ${w}x$h, expected 743x548"
+  # The designed place when the whole window fits on the screen, else the
+  # nearest place that fits, else the top left.
+  read -r ex ey < <(awk -v W="$logical_w" -v H="$logical_h" 'function fit(p, n, room) {
+      if (n > room) return 0; if (p > room - n) return room - n; return p }
+    BEGIN{printf "%d %d\n", fit(440, 743, W), fit(156, 548, H)}')
+  # A fractional scale may round the window onto a neighbouring pixel.
+  (((x - ex) ** 2 <= 1 && (y - ey) ** 2 <= 1)) || fail "the wizard window is at $x,$y, expected $ex,$ey"
+  if ((743 <= logical_w && 548 <= logical_h)); then
+    ((x + 743 <= logical_w + 1 && y + 548 <= logical_h + 1)) ||
+      fail "the wizard (at $x,$y) does not lie whole on the ${logical_w}x${logical_h} screen"
+  fi
+  (((w - 743) ** 2 <= 1 && (h - 548) ** 2 <= 1)) || fail "the wizard's client area is ${w}x$h, expected 743x548"
   set_wizard_origin "$x" "$y"
 }
 
@@ -381,20 +418,39 @@ check_home_page() { # NAME
     fail "a person type looks chosen at start (indicator centres $d0, $d1; unchecked is light)"
 }
 
+close_launcher_and_wait() {
+  close_box "$launcher"
+  local deadline=$((SECONDS + timeout))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    if ((SECONDS >= deadline)); then
+      die "the program still runs ${timeout}s after its launcher was closed"
+    fi
+    sleep 0.2
+  done
+  wait "$app_pid"
+  app_status=$?
+  ((app_status == 0)) || fail "the program ended with status $app_status, expected 0"
+}
+
 # ---------------------------------------------------------------------------
 # The flow
 
 step "start Xvfb"
 # -noreset: the server must not restart when the program, its last client, ends.
-xvfb_start "$out/xvfb.log" "$timeout" -screen 0 1600x1000x24 -dpi 96 -noreset || die "$xvfb_error"
-echo "   display $DISPLAY"
+xvfb_start "$out/xvfb.log" "$timeout" -screen 0 "$screen_spec" -dpi 96 -noreset || die "$xvfb_error"
+echo "   display $DISPLAY, screen $screen_spec, scale $scale"
 
 step "start the program"
 mkdir -m 700 "$out/runtime"
 # Only this X server: no Wayland, no session bus of the machine running the test.
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$out/runtime" \
-  DBUS_SESSION_BUS_ADDRESS="unix:path=$out/runtime/no-bus" \
-  "$program" >"$out/program.log" 2>&1 &
+program_env=(env -u WAYLAND_DISPLAY)
+[[ ${E2E_UNSET_HOME:-0} == 1 ]] && program_env+=(-u HOME)
+program_env+=(QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$out/runtime"
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$out/runtime/no-bus")
+[[ $scale != 1 ]] && program_env+=(QT_SCALE_FACTOR="$scale")
+# shellcheck disable=SC2206
+program_env+=(${E2E_PROGRAM_ENV:-})
+"${program_env[@]}" "$program" >"$out/program.log" 2>&1 &
 app_pid=$!
 
 step "the launcher appears"
@@ -407,7 +463,7 @@ done
 launcher=$(head -n 1 <<<"$launchers")
 ((1 == $(wc -l <<<"$launchers"))) || fail "more than one launcher window on screen"
 read -r lx ly lw lh < <(geometry_of "$launcher")
-[[ "${lw}x$lh" == "515x438" ]] || fail "the launcher's client area is ${lw}x$lh, expected 515x438"
+(((lw - 515) ** 2 <= 1 && (lh - 438) ** 2 <= 1)) || fail "the launcher's client area is ${lw}x$lh, expected 515x438"
 abrir=$(inset $((lx + 96)) $((ly + 72)) 75 25 2)
 read -r abrir_x abrir_y < <(centre_of "$abrir")
 wait_until launcher drawn "$abrir" || die "the button \"Abrir Wizard\" is not drawn at 96,72"
@@ -417,6 +473,11 @@ step "press \"Abrir Wizard\": the wizard opens on the home page"
 click "$abrir_x" "$abrir_y"
 find_wizard
 first_wizard=$wizard
+if [[ ${E2E_PLACEMENT_ONLY:-0} == 1 ]]; then
+  step "close the launcher: the program ends with status 0"
+  close_launcher_and_wait
+  exit 0
+fi
 check_home_page home
 first_home_info=$home_info
 
@@ -487,6 +548,12 @@ step "press \"Finalizar\": the wizard goes away, the launcher stays"
 press Finalizar
 wait_wizard_hidden "$first_wizard"
 
+if [[ ${E2E_SHORT:-0} == 1 ]]; then
+  step "close the launcher: the program ends with status 0"
+  close_launcher_and_wait
+  exit 0
+fi
+
 step "press \"Abrir Wizard\" again: a fresh wizard on its home page"
 click "$abrir_x" "$abrir_y"
 find_wizard
@@ -505,14 +572,4 @@ find_wizard
 wait_buttons home-3 "Cancelar Avançar"
 
 step "close the launcher: the program ends with status 0"
-close_box "$launcher"
-deadline=$((SECONDS + timeout))
-while kill -0 "$app_pid" 2>/dev/null; do
-  if ((SECONDS >= deadline)); then
-    die "the program still runs ${timeout}s after its launcher was closed"
-  fi
-  sleep 0.2
-done
-wait "$app_pid"
-app_status=$?
-((app_status == 0)) || fail "the program ended with status $app_status, expected 0"
+close_launcher_and_wait

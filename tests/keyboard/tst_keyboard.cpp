@@ -1,6 +1,6 @@
 // Keyboard use of the windows: Tab follows the designed tab orders (the
 // docked page before the button panel, and Avançar, Voltar, Finalizar,
-// Cancelar within it), Space presses the focused button, arrows move within
+// Cancelar within it), Space and Enter press the focused button, arrows move within
 // a radio group, and the focused control is drawn differently.
 #include "uHome.h"
 #include "uPessoaFisica.h"
@@ -65,6 +65,9 @@ private slots:
     void tabFollowsTheDesignedOrder();
     void spacePressesTheFocusedButton_data();
     void spacePressesTheFocusedButton();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterWalksTheRegistrationFlow();
     void arrowsMoveWithinTheRadioGroup();
     void focusIsVisible_data();
     void focusIsVisible();
@@ -212,6 +215,111 @@ void tst_Keyboard::spacePressesTheFocusedButton()
 
     QTest::keyClick(button, Qt::Key_Space);
     QCOMPARE(presses, 1);
+}
+
+void tst_Keyboard::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const struct {
+        const char *name;
+        int key, modifiers;
+    } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto &k : keys) {
+        QTest::addRow("Abrir Wizard, %s", k.name) << "launcher" << "Abrir Wizard" << k.key << k.modifiers;
+        for (const char *caption : {"Avançar", "Voltar", "Finalizar", "Cancelar"})
+            QTest::addRow("%s, %s", caption, k.name)
+                << "all buttons" << QString::fromUtf8(caption) << k.key << k.modifiers;
+    }
+}
+
+void tst_Keyboard::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    goTo(page);
+
+    TButtonControl *button = FLauncher->btnCriaWizard;
+    if (FWizard) {
+        for (TcxButton *b : {FWizard->btnAvancar, FWizard->btnRetroceder, FWizard->btnFinaizar,
+                             FWizard->btnCancelar})
+            if (b->Caption() == caption)
+                button = b;
+    }
+    QCOMPARE(button->Caption(), caption);
+    int presses = 0;
+    button->OnClick([&](TObject *sender) {
+        QCOMPARE(sender, button);
+        ++presses;
+    });
+
+    const QList<QWidget *> chain = expectedChain(page);
+    chain.first()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < chain.size() && QApplication::focusWidget() != button; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    // Escape presses nothing: no button is the cancel button.
+    QTest::keyClick(button, Qt::Key_Escape);
+    QCOMPARE(presses, 0);
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(presses, 1);
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    // Enter on a control that is not a button presses no button: none is
+    // the default one.
+    if (FAllButtons) {
+        FAllButtons->edtFirst->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), FAllButtons->edtFirst);
+        QTest::keyClick(FAllButtons->edtFirst, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(presses, 1);
+    }
+}
+
+void tst_Keyboard::enterWalksTheRegistrationFlow()
+{
+    // The launcher's own handlers, reached by Tab and Enter alone.
+    QApplication::setActiveWindow(FLauncher);
+    FLauncher->btnCriaWizard->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), FLauncher->btnCriaWizard);
+    QTest::keyClick(FLauncher->btnCriaWizard, Qt::Key_Return);
+    FWizard = frmWizard.data();
+    QVERIFY(FWizard);
+    QVERIFY(QTest::qWaitForWindowExposed(FWizard));
+    QApplication::setActiveWindow(FWizard);
+    QVERIFY(QTest::qWaitForWindowActive(FWizard));
+
+    const auto tabTo = [](QWidget *target) {
+        for (int i = 0; i < 8 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+    const auto level = [this] { return FWizard->iPaginas()->iNivel(); };
+
+    frmHome->rg1->Button(0)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), frmHome->rg1->Button(0));
+    QTest::keyClick(frmHome->rg1->Button(0), Qt::Key_Space); // "Pessoa Física"
+    QVERIFY(tabTo(FWizard->btnAvancar));
+    QTest::keyClick(FWizard->btnAvancar, Qt::Key_Return);
+    QCOMPARE(level(), 1);
+    QCOMPARE(FWizard->pgcWizard->ActivePage()->Caption(), QStringLiteral("PessoaFisica"));
+
+    QVERIFY(tabTo(FWizard->btnAvancar));
+    QTest::keyClick(FWizard->btnAvancar, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(level(), 2);
+    QVERIFY(FWizard->btnFinaizar->isVisibleTo(FWizard));
+
+    QVERIFY(tabTo(FWizard->btnRetroceder));
+    QTest::keyClick(FWizard->btnRetroceder, Qt::Key_Return); // Voltar
+    QCOMPARE(level(), 1);
+    QVERIFY(tabTo(FWizard->btnFinaizar)); // carried over onto the person page
+    QTest::keyClick(FWizard->btnFinaizar, Qt::Key_Return);
+    QTRY_VERIFY(!FWizard->isVisible());
+    QVERIFY(FLauncher->isVisible());
 }
 
 void tst_Keyboard::arrowsMoveWithinTheRadioGroup()

@@ -4,6 +4,7 @@
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +23,10 @@ private slots:
     void throwingHandlerIsReportedAndTheLoopGoesOn_data();
     void throwingHandlerIsReportedAndTheLoopGoesOn();
     void handlerMayReplaceItselfWhileRunning();
+    void keysOnTheFocusedButton_data();
+    void keysOnTheFocusedButton();
+    void enterWhoseHandlerFreesTheFormOrThrows_data();
+    void enterWhoseHandlerFreesTheFormOrThrows();
 
 private:
     TButtonControl *makeButton(const QString &kind, TForm **formOut);
@@ -122,6 +127,87 @@ void TestButtons::handlerMayReplaceItselfWhileRunning()
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(calls, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     QCOMPARE(capturedAfterReplace, 7);
+}
+
+void TestButtons::keysOnTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clicks");
+
+    for (const char *kind : {"TButton", "TcxButton"}) {
+        const QString k = QString::fromLatin1(kind);
+        QTest::addRow("%s Return", kind) << k << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 1;
+        QTest::addRow("%s keypad Enter", kind) << k << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << 1;
+        QTest::addRow("%s Space", kind) << k << int(Qt::Key_Space) << int(Qt::NoModifier) << true << 1;
+        // No button is the cancel button.
+        QTest::addRow("%s Escape", kind) << k << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << 0;
+        QTest::addRow("%s Ctrl+Return", kind) << k << int(Qt::Key_Return) << int(Qt::ControlModifier) << true << 0;
+        QTest::addRow("%s Return, disabled", kind) << k << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 0;
+    }
+}
+
+void TestButtons::keysOnTheFocusedButton()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+
+    TForm *form = nullptr;
+    TButtonControl *b = makeButton(kind, &form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    b->setEnabled(enabled);
+    QList<TObject *> senders;
+    int clickedSignals = 0;
+    b->OnClick([&](TObject *sender) { senders << sender; });
+    connect(b, &QPushButton::clicked, b, [&] { ++clickedSignals; });
+    b->setFocus();
+
+    QTest::keyClick(b, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(senders, QList<TObject *>(clicks, b));
+    QCOMPARE(clickedSignals, clicks); // the same path as a mouse click
+    // Nothing is drawn or treated as the default button.
+    QVERIFY(!b->isDefault());
+    QVERIFY(!b->autoDefault());
+    QVERIFY(form->isVisible());
+}
+
+void TestButtons::enterWhoseHandlerFreesTheFormOrThrows_data()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("handler frees the form") << false;
+    QTest::newRow("handler throws") << true;
+}
+
+void TestButtons::enterWhoseHandlerFreesTheFormOrThrows()
+{
+    QFETCH(bool, throws);
+    TForm *form = nullptr;
+    TButtonControl *b = makeButton(QStringLiteral("TButton"), &form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QPointer<TForm> alive(form);
+    int runs = 0;
+    b->OnClick([&, form](TObject *) {
+        ++runs;
+        if (throws)
+            throw std::runtime_error("enter failed");
+        form->Free();
+    });
+    b->setFocus();
+    // Through the event loop, as a key typed by a person.
+    QTimer::singleShot(0, b, [b] { QTest::keyClick(b, Qt::Key_Return); });
+    QTRY_COMPARE(runs, 1);
+    if (throws) {
+        QCOMPARE(FLog.take(), QStringList{QStringLiteral("enter failed")});
+        QVERIFY(alive && alive->isVisible());
+    } else {
+        QTRY_VERIFY(!alive);
+        QVERIFY(FLog.messages().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestButtons)
