@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Every #include between the project's own modules points down the layer
+cake, so no include cycle can form:
+
+  ui/       Events, ScreenFit, Startup  ->  Controls  ->  StdCtrls, JvControls,
+            PageControl  ->  Accessibility  ->  Forms  ->  Application
+  wizard/   may use ui/; demo/ may use wizard/ and ui/; ui/ uses neither.
+
+Usage: check_layers.py SOURCE_DIR. Prints each include that points up or
+sideways and exits 1; exits 0 when there is none."""
+import re
+import sys
+from pathlib import Path
+
+UI_LEVELS = {
+    "Events": 0, "ScreenFit": 0, "Startup": 0,
+    "Controls": 1,
+    "StdCtrls": 2, "JvControls": 2, "PageControl": 2,
+    "Accessibility": 3,
+    "Forms": 4,
+    "Application": 5,
+}
+FOLDER_LEVELS = {"ui": 0, "wizard": 1, "demo": 2}
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
+
+
+def target_of(include, folder):
+    """(folder, module) an include names, or None for a header not ours."""
+    parts = include.split("/")
+    if parts[0] == "WizardFramework":
+        parts = parts[1:]
+    if len(parts) == 2 and parts[0] in FOLDER_LEVELS:
+        return parts[0], Path(parts[1]).stem
+    if len(parts) == 1:
+        return folder, Path(parts[0]).stem  # same folder
+    return None
+
+
+def main():
+    root = Path(sys.argv[1])
+    wrong = []
+    for folder in FOLDER_LEVELS:
+        for path in sorted((root / folder).glob("*.[ch]*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            module = path.stem
+            for include in INCLUDE.findall(path.read_text(encoding="utf-8")):
+                target = target_of(include, folder)
+                if not target or not (root / target[0] / (target[1] + ".h")).exists():
+                    continue
+                t_folder, t_module = target
+                if t_folder == folder and t_module == module:
+                    continue  # a unit's source includes its own header
+                if t_folder != folder:
+                    ok = FOLDER_LEVELS[t_folder] < FOLDER_LEVELS[folder]
+                elif folder == "ui":
+                    if module not in UI_LEVELS or t_module not in UI_LEVELS:
+                        wrong.append(f"{path.relative_to(root)}: ui module {module if module not in UI_LEVELS else t_module} has no place in the layer list")
+                        continue
+                    ok = UI_LEVELS[t_module] < UI_LEVELS[module]
+                else:
+                    ok = True  # inside the framework's and the program's own units
+                if not ok:
+                    wrong.append(f"{path.relative_to(root)} includes {include}: points up or sideways")
+    for line in wrong:
+        print(line)
+    return 1 if wrong else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
