@@ -1,7 +1,10 @@
 #include "Controls.h"
 
+#include "ItemListLayout_p.h"
+
 #include <QApplication>
 #include <QLayout>
+#include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QVarLengthArray>
@@ -78,40 +81,16 @@ int anchoredOffset(int designPos, int designSize, int designParent, int parent, 
 // aligned children edge by edge in the platform's order (top, bottom, left,
 // right, then the client filler) and the others by their anchors, from the
 // facts each control carries. Qt runs it on every resize of the host.
-class AlignLayout final : public QLayout {
+class AlignLayout final : public ItemListLayout {
 public:
-    explicit AlignLayout(QWidget *host)
-        : QLayout(host)
-    {
-        setContentsMargins(0, 0, 0, 0);
-        setSpacing(0);
-        // Sizes are the designer's, never the layout's.
-        setSizeConstraint(QLayout::SetNoConstraint);
-    }
-    ~AlignLayout() override { qDeleteAll(FItems); }
+    using ItemListLayout::ItemListLayout;
 
-    // Not through addWidget(): that would schedule a show of the control.
     void adopt(QWidget *w)
     {
-        for (const QLayoutItem *item : std::as_const(FItems))
+        for (const QLayoutItem *item : items())
             if (item->widget() == w)
                 return;
-        FItems.append(new QWidgetItem(w));
-    }
-
-    void addItem(QLayoutItem *item) override { FItems.append(item); }
-    int count() const override { return int(FItems.size()); }
-    QLayoutItem *itemAt(int index) const override { return FItems.value(index); }
-    QLayoutItem *takeAt(int index) override
-    {
-        return index >= 0 && index < FItems.size() ? FItems.takeAt(index) : nullptr;
-    }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    QSize minimumSize() const override { return QSize(0, 0); }
-    QSize sizeHint() const override
-    {
-        const QWidget *host = parentWidget();
-        return host ? host->size() : QSize(0, 0);
+        addItem(new QWidgetItem(w));
     }
 
     void setGeometry(const QRect &rect) override
@@ -133,7 +112,6 @@ public:
     void arrange(const QRect &client);
 
 private:
-    QList<QLayoutItem *> FItems;
     bool FArranging = false;
 };
 
@@ -425,6 +403,14 @@ void SetFontColor(QWidget *w, const QColor &text)
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Text, text);
     w->setPalette(p);
+}
+
+void FillFrame(QPainter &painter, const QRect &r, const QColor &color)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
 }
 
 } // namespace ui

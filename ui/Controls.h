@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+class QPainter;
 class QWidget;
 
 namespace ui {
@@ -100,5 +101,9 @@ QColor BtnFace();
 QColor BtnText();
 void SetColor(QWidget *w, const QColor &background);
 void SetFontColor(QWidget *w, const QColor &text);
+
+// A one-pixel frame along the inside of r, as four filled strips: a pen's
+// line can fall between device pixels at fractional scale factors.
+void FillFrame(QPainter &painter, const QRect &r, const QColor &color);
 
 } // namespace ui

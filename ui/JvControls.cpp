@@ -174,23 +174,21 @@ int TJvSpecialProgress::FilledPixels() const
 
 void TJvSpecialProgress::Minimum(int value)
 {
-    if (value == d->minimum)
-        return;
-    d->minimum = value;
-    d->maximum = std::max(d->maximum, value);
-    d->position = std::clamp(d->position, d->minimum, d->maximum);
-    d->sameLo = 1;
-    d->sameHi = 0;
-    Refill();
+    if (value != d->minimum)
+        SetRange(value, std::max(d->maximum, value));
 }
 
 void TJvSpecialProgress::Maximum(int value)
 {
-    if (value == d->maximum)
-        return;
-    d->maximum = value;
-    d->minimum = std::min(d->minimum, value);
-    d->position = std::clamp(d->position, d->minimum, d->maximum);
+    if (value != d->maximum)
+        SetRange(std::min(d->minimum, value), value);
+}
+
+void TJvSpecialProgress::SetRange(int minimum, int maximum)
+{
+    d->minimum = minimum;
+    d->maximum = maximum;
+    d->position = std::clamp(d->position, minimum, maximum);
     d->sameLo = 1;
     d->sameHi = 0;
     Refill();
@@ -309,15 +307,8 @@ void TJvSpecialProgress::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    // The border as four filled strips: a pen's line can fall between
-    // device pixels at fractional scale factors.
-    const QColor border = palette().color(QPalette::Mid);
-    const QRect r = rect();
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), border);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), border);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), border);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), border);
-    const QRect bar = r.adjusted(1, 1, -1, -1);
+    FillFrame(p, rect(), palette().color(QPalette::Mid));
+    const QRect bar = rect().adjusted(1, 1, -1, -1);
     const qreal dpr = devicePixelRatioF();
     const qreal filledWidth = d->filled / (dpr > 0 ? dpr : 1.0);
     if (filledWidth > 0) {

@@ -66,6 +66,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The other bound follows when the new one passes it.
+    void SetRange(int minimum, int maximum);
     // Works out the filled length again; true when it changed.
     bool Recompute();
     // Recompute, and repaint at once when the length changed.

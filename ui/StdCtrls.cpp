@@ -1,8 +1,9 @@
 #include "StdCtrls.h"
 
+#include "ItemListLayout_p.h"
+
 #include <QButtonGroup>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -51,15 +52,8 @@ void TPanel::paintEvent(QPaintEvent *event)
         return;
     }
     // A flat bevel is one line in the shadow colour, raised or lowered alike.
-    // Four filled strips rather than a pen, so that no edge is lost between
-    // device pixels at fractional scale factors.
     QPainter p(this);
-    const QColor shadow = palette().color(QPalette::Dark);
-    const QRect r = rect();
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), shadow);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shadow);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), shadow);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), shadow);
+    FillFrame(p, rect(), palette().color(QPalette::Dark));
 }
 
 TLabel::TLabel(QWidget *parent)
@@ -132,38 +126,16 @@ void TButtonControl::keyPressEvent(QKeyEvent *event)
 
 // Lays the items out evenly under the caption, column by column: the area
 // Qt hands it is the group box's contents, below the title.
-class TRadioGroup::ItemsLayout final : public QLayout {
+class TRadioGroup::ItemsLayout final : public ItemListLayout {
 public:
-    explicit ItemsLayout(TRadioGroup *group)
-        : QLayout(group)
-    {
-        setContentsMargins(0, 0, 0, 0);
-        setSpacing(0);
-        setSizeConstraint(QLayout::SetNoConstraint);
-    }
-    ~ItemsLayout() override { qDeleteAll(FItems); }
+    using ItemListLayout::ItemListLayout;
 
     void setColumns(int columns) { FColumns = std::max(1, columns); }
-
-    void addItem(QLayoutItem *item) override { FItems.append(item); }
-    int count() const override { return int(FItems.size()); }
-    QLayoutItem *itemAt(int index) const override { return FItems.value(index); }
-    QLayoutItem *takeAt(int index) override
-    {
-        return index >= 0 && index < FItems.size() ? FItems.takeAt(index) : nullptr;
-    }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    QSize minimumSize() const override { return QSize(0, 0); }
-    QSize sizeHint() const override
-    {
-        const QWidget *group = parentWidget();
-        return group ? group->size() : QSize(0, 0);
-    }
 
     void setGeometry(const QRect &contents) override
     {
         QLayout::setGeometry(contents);
-        const int n = int(FItems.size());
+        const int n = int(items().size());
         if (n == 0)
             return;
         const int cols = std::min(FColumns, n);
@@ -172,7 +144,7 @@ public:
         const int colWidth = (contents.width() - 6) / cols;
         const int rowHeight = std::max(1, contents.height() / rows);
         for (int i = 0; i < n; ++i) {
-            QWidget *b = FItems.at(i)->widget();
+            QWidget *b = items().at(i)->widget();
             if (!b)
                 continue;
             const int c = i / rows, r = i % rows;
@@ -184,7 +156,6 @@ public:
     }
 
 private:
-    QList<QLayoutItem *> FItems;
     int FColumns = 1;
 };
 

@@ -63,10 +63,8 @@ private slots:
 
     void tabFollowsTheDesignedOrder_data();
     void tabFollowsTheDesignedOrder();
-    void spacePressesTheFocusedButton_data();
-    void spacePressesTheFocusedButton();
-    void enterPressesTheFocusedButton_data();
-    void enterPressesTheFocusedButton();
+    void keyPressesTheFocusedButton_data();
+    void keyPressesTheFocusedButton();
     void enterWalksTheRegistrationFlow();
     void arrowsMoveWithinTheRadioGroup();
     void focusIsVisible_data();
@@ -177,47 +175,7 @@ void tst_Keyboard::tabFollowsTheDesignedOrder()
     QCOMPARE(tabWalk(int(back.size()), true), back);
 }
 
-void tst_Keyboard::spacePressesTheFocusedButton_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Abrir Wizard") << "launcher" << "Abrir Wizard";
-    for (const char *caption : {"Avançar", "Voltar", "Finalizar", "Cancelar"})
-        QTest::newRow(caption) << "all buttons" << QString::fromUtf8(caption);
-}
-
-void tst_Keyboard::spacePressesTheFocusedButton()
-{
-    QFETCH(QString, page);
-    QFETCH(QString, caption);
-    goTo(page);
-
-    TButtonControl *button = FLauncher->btnCriaWizard;
-    if (FWizard) {
-        for (TcxButton *b : {FWizard->btnAvancar, FWizard->btnRetroceder, FWizard->btnFinaizar,
-                             FWizard->btnCancelar})
-            if (b->Caption() == caption)
-                button = b;
-    }
-    QCOMPARE(button->Caption(), caption);
-    int presses = 0;
-    button->OnClick([&](TObject *sender) {
-        QCOMPARE(sender, button);
-        ++presses;
-    });
-
-    // Reach the button with Tab from the first control of the window.
-    const QList<QWidget *> chain = expectedChain(page);
-    chain.first()->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < chain.size() && QApplication::focusWidget() != button; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), button);
-
-    QTest::keyClick(button, Qt::Key_Space);
-    QCOMPARE(presses, 1);
-}
-
-void tst_Keyboard::enterPressesTheFocusedButton_data()
+void tst_Keyboard::keyPressesTheFocusedButton_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("caption");
@@ -226,7 +184,9 @@ void tst_Keyboard::enterPressesTheFocusedButton_data()
     const struct {
         const char *name;
         int key, modifiers;
-    } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    } keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                {"Return", Qt::Key_Return, Qt::NoModifier},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
     for (const auto &k : keys) {
         QTest::addRow("Abrir Wizard, %s", k.name) << "launcher" << "Abrir Wizard" << k.key << k.modifiers;
         for (const char *caption : {"Avançar", "Voltar", "Finalizar", "Cancelar"})
@@ -235,7 +195,7 @@ void tst_Keyboard::enterPressesTheFocusedButton_data()
     }
 }
 
-void tst_Keyboard::enterPressesTheFocusedButton()
+void tst_Keyboard::keyPressesTheFocusedButton()
 {
     QFETCH(QString, page);
     QFETCH(QString, caption);

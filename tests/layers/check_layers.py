@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 UI_LEVELS = {
-    "Events": 0, "ScreenFit": 0, "Startup": 0,
+    "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0,
     "Controls": 1,
     "StdCtrls": 2, "JvControls": 2, "PageControl": 2,
     "Accessibility": 3,
