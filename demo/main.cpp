@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Program entry: the launcher is the main form; closing it ends the program.
 #include "uPrinc.h"
 
-#include "ui/Application.h"
+#include <WizardFramework/ui/Application.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -47,7 +48,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("FormTestaWizard"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     // Ties the windows to the installed desktop entry (and its icon).
-    QApplication::setDesktopFileName(QStringLiteral("org.example.FormTestaWizard"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.formtestawizard"));
 
     app.Initialize();
     frmPrincipal = app.CreateForm<TfrmPrincipal>();

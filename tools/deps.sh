@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages this project needs to build, test and run.
 #
 # Sourced by tools/run and tools/test (which then call wizard_install_deps),

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures, builds and runs tests/consumer against the installed package.
 # cmake -DPREFIX= -DSOURCE= -DBINARY= -DGENERATOR= -DCXX= -DBUILD_TYPE= -P consumer.cmake
 function(run what)

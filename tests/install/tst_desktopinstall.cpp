@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `cmake --install` puts in the prefix for desktops and for programs
 // that use the framework, checked with the freedesktop.org validators.
 #include <QFileInfo>
