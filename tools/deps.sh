@@ -36,6 +36,13 @@ WIZARD_APT_PACKAGES=(
   at-spi2-core
   dbus-daemon
   python3-pyatspi
+  # the API reference (docs target)
+  doxygen
+  # Debian packages: dpkg-shlibdeps (dpkg-dev) and file for cpack's
+  # dependencies, lintian to check the packages
+  dpkg-dev
+  file
+  lintian
   # fonts, so that text metrics are the same on every machine
   fonts-liberation
   fonts-dejavu-core

@@ -117,7 +117,7 @@ void TestWizardSignals::buttonSignalFollowsItsHandler()
 
     QTest::mouseClick(button, Qt::LeftButton);
 
-    QCOMPARE(order, handler == Handler::None ? QStringList{"signal"} : QStringList{"handler", "signal"});
+    QCOMPARE(order, (handler == Handler::None ? QStringList{"signal"} : QStringList{"handler", "signal"}));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(spies[i]->count(), i == index ? 1 : 0);
     QCOMPARE(FLog.take().size(), handler == Handler::Throws ? 1 : 0);
