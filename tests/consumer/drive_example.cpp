@@ -60,8 +60,9 @@ void choose(TfrmWizard *w, int item)
 {
     auto *group = onActiveSheet<ui::TRadioGroup>(w);
     expect(group && group->Button(item), "the choice page shows its radio group");
-    if (group && group->Button(item))
-        click(group->Button(item));
+    if (group && group->Button(item)) // on its indicator, at the left
+        QTest::mouseClick(group->Button(item), Qt::LeftButton, {}, QPoint(6, group->Button(item)->height() / 2));
+    expect(group && group->ItemIndex() == item, "the click chose the item");
 }
 
 void type(TfrmWizard *w, const QString &text)

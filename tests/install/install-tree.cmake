@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the build tree into PREFIX (one COMPONENT, or everything), then
-# checks that the prefix holds exactly the files EXPECTED describes: every
-# file matches one of its regular expressions (relative to PREFIX), each
-# expression matches a file, and no file matches one of FORBIDDEN.
-# cmake -DBUILD_DIR= -DPREFIX= [-DCOMPONENT=] -DEXPECTED=re1|re2.. [-DFORBIDDEN=re|..] -P install-tree.cmake
+# checks that the prefix holds exactly the files the file EXPECTED describes
+# (one regular expression a line): every file, relative to PREFIX, matches
+# one of them, each matches a file, and no file matches a line of FORBIDDEN.
+# cmake -DBUILD_DIR= -DPREFIX= [-DCOMPONENT=] -DEXPECTED=file -DFORBIDDEN=file -P install-tree.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 set(args --install "${BUILD_DIR}" --prefix "${PREFIX}")
 if(COMPONENT)
@@ -14,8 +14,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake ${args} failed (${rc})")
 endif()
 
-string(REPLACE "|" ";" expected "${EXPECTED}")
-string(REPLACE "|" ";" forbidden "${FORBIDDEN}")
+file(STRINGS "${EXPECTED}" expected)
+file(STRINGS "${FORBIDDEN}" forbidden)
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
 set(errors)
 foreach(f IN LISTS files)

@@ -35,15 +35,17 @@ field() { dpkg-deb --field "$1" "$2"; }
 # plus what the binary does not link but needs.
 depends=$(field "$prog" Depends)
 echo "formtestawizard Depends: $depends"
+# The package names alone, one a line.
+names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g')
 for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
-  [[ ,$depends, =~ [,\ ]$pkg[\ ,\(] ]] || fail "formtestawizard does not depend on $pkg"
+  grep -qxF "$pkg" <<<"$names" || fail "formtestawizard does not depend on $pkg"
 done
 [[ $(field "$dev" Depends) == *qt6-base-dev* ]] || fail "libwizardframework-dev does not depend on qt6-base-dev"
 for deb in "$prog" "$dev"; do
   [[ $(field "$deb" Version) == "$version" ]] || fail "$deb: version $(field "$deb" Version)"
   [[ $(field "$deb" Architecture) == "$arch" ]] || fail "$deb: architecture"
   [[ -n $(field "$deb" Maintainer) ]] || fail "$deb: no maintainer"
-  dpkg-deb --info "$deb" | grep -q '^  *[A-Za-z]' || fail "$deb: no extended description"
+  (($(field "$deb" Description | wc -l) > 1)) || fail "$deb: no extended description"
 done
 [[ $(field "$prog" Section) == utils ]] || fail "formtestawizard: section"
 [[ $(field "$dev" Section) == libdevel ]] || fail "libwizardframework-dev: section"
@@ -100,7 +102,7 @@ appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo
   fail "appstreamcli rejects the metainfo"
 
 # lintian: errors fail, warnings are listed.
-lintian_out=$(lintian --fail-on error --no-tag-display-limit "$prog" "$dev" 2>&1) || {
+lintian_out=$(lintian --fail-on error --tag-display-limit 0 "$prog" "$dev" 2>&1) || {
   echo "$lintian_out" >&2
   fail "lintian reports errors"
 }
