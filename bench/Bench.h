@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every measurement of wizard_bench shares: clocks, the interleaved
 // pairs and their spread, targets and verdicts, waiting for a paint, and the
 // two sides (the program driven through the tests' launcher fixture, and a
@@ -15,7 +16,7 @@
 
 #include "LauncherFixture.h"
 
-#include "ui/Application.h"
+#include <WizardFramework/ui/Application.h>
 
 #include <QObject>
 #include <QPixmap>

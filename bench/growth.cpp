@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Growth with the number of windows: the cost of opening the n-th wizard
 // (click to its first page painted, every earlier wizard finished and kept
 // hidden, as the program keeps them) for n = 1, 10, 100 and 1,000, beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wizard_bench: measures the program against what a Qt developer would use
 // instead (QWizard, QProgressBar) and against the floor of what Qt can do,
 // each figure a ratio to its peer measured in the same run (bench/README.md).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory: the resident set of a process with one wizard open, and its
 // growth per wizard opened and finished, the program against QWizards shown
 // and hidden. Separate child processes in the order A B A B.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The address page's progress test (its button clicked in a docked wizard,
 // press to return) against the floor, a bare widget that repaints at once
 // only when its filled width changes, and against QProgressBar driven the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for any Qt program: one window holding one push button.
 #include <QApplication>
 #include <QPushButton>

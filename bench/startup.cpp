@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: a process spawned to its first window paint, the program's own
 // entry (bench_start_launcher: demo/main.cpp and a probe) against a minimal
 // Qt window with one button (bench_start_minimal, same probe). Separate

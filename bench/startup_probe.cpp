@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked into the start-up executables: as soon as the application object
 // exists it watches for the first paint of a window (the launcher, or the
 // minimal window). Once that paint has been drawn and flushed it prints the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a wizard ("Abrir Wizard" clicked to the home page painted) and a
 // page change (Avançar with "Pessoa Física" chosen to the person page
 // painted), against a QWizard with three comparable pages.

@@ -1,6 +1,8 @@
+# SPDX-License-Identifier: MIT
 # Installs the framework (targets ui and wizard, their headers) as the CMake
-# package WizardFramework: find_package(WizardFramework) then link
-# WizardFramework::wizard (which brings WizardFramework::ui and Qt 6 Widgets).
+# package WizardFramework, component Framework: find_package(WizardFramework)
+# then link WizardFramework::wizard (which brings WizardFramework::ui and
+# Qt 6 Widgets) and include <WizardFramework/wizard/ufrmWizard.h>.
 include(CMakePackageConfigHelpers)
 
 set(WIZARD_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/WizardFramework)
@@ -19,22 +21,23 @@ if(NOT _wizard_resources)
   set(_wizard_resources)
 endif()
 
+# The exported include directory is include/ itself: it holds only the
+# package's folder, so every header is reached as <WizardFramework/...>.
 install(TARGETS ui EXPORT WizardFrameworkTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
-  INCLUDES DESTINATION ${WIZARD_INCLUDE_DIR}) # "ui/Forms.h"
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Framework
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS wizard ${_wizard_resources} EXPORT WizardFrameworkTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
-  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/WizardFramework/objects COMPONENT Development
-  # "wizard/ufrmWizard.h" and, as in this tree, "ufrmWizard.h".
-  INCLUDES DESTINATION ${WIZARD_INCLUDE_DIR} ${WIZARD_INCLUDE_DIR}/wizard)
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Framework
+  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/WizardFramework/objects COMPONENT Framework
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/ui/ DESTINATION ${WIZARD_INCLUDE_DIR}/ui
-  COMPONENT Development FILES_MATCHING PATTERN "*.h")
+  COMPONENT Framework FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/wizard/ DESTINATION ${WIZARD_INCLUDE_DIR}/wizard
-  COMPONENT Development FILES_MATCHING PATTERN "*.h" PATTERN resources EXCLUDE)
+  COMPONENT Framework FILES_MATCHING PATTERN "*.h" PATTERN resources EXCLUDE)
 
 install(EXPORT WizardFrameworkTargets NAMESPACE WizardFramework::
-  DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Development)
+  DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Framework)
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/WizardFrameworkConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake
@@ -43,4 +46,4 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConf
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfigVersion.cmake
-  DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Development)
+  DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Framework)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PersonForm.h"
 
 using ui::bvNone;

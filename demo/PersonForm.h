@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The layout the individual-person and legal-entity pages share.
 #pragma once
 
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Program entry: the launcher is the main form; closing it ends the program.
 #include "uPrinc.h"
 
-#include "ui/Application.h"
+#include <WizardFramework/ui/Application.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -119,7 +120,7 @@ int main(int argc, char **argv)
     if (const int status = RejectUnknownArguments(); status >= 0)
         return status;
     // Ties the windows to the installed desktop entry (and its icon).
-    QApplication::setDesktopFileName(QStringLiteral("org.example.FormTestaWizard"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.formtestawizard"));
 
     app.Initialize();
     frmPrincipal = app.CreateForm<TfrmPrincipal>();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uHome.h"
 
 using ui::NoAnchors;

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The home page: the user chooses the kind of person.
 #pragma once
 
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
 

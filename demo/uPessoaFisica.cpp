@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uPessoaFisica.h"
 
 #include "PersonForm.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The individual-person page.
 #pragma once
 
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uPessoaJuridica.h"
 
 #include "PersonForm.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The legal-entity page (its panel, label and edit carry the same names as
 // the individual-person page's).
 #pragma once
 
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "uPrinc.h"
 
 #include "uHome.h"
 #include "uPessoaFisica.h"
 #include "uPessoaJuridica.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 using ui::poDefault;
 using WizardFramework::aAvancar;

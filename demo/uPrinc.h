@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The launcher window and the registration flow that drives the wizard.
 #pragma once
 
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "ufrmEnderPessoa.h"
 
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 using WizardFramework::TfrmWizard;
 using ui::bvNone;

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The address page, with the progress-bar test.
 #pragma once
 
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Shared by tools/run, tools/test and tools/soak. Source it from the
 # repository root.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages this project needs to build, test and run.
 #
 # Sourced by tools/run and tools/test (which then call wizard_install_deps),
@@ -37,6 +38,13 @@ WIZARD_APT_PACKAGES=(
   at-spi2-core
   dbus-daemon
   python3-pyatspi
+  # the API reference (docs target)
+  doxygen
+  # Debian packages: dpkg-shlibdeps (dpkg-dev) and file for cpack's
+  # dependencies, lintian to check the packages
+  dpkg-dev
+  file
+  lintian
   # fonts, so that text metrics are the same on every machine
   fonts-liberation
   fonts-dejavu-core

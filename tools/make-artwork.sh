@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Regenerates the project's raster artwork with ImageMagick (package
 # imagemagick, see tools/deps.sh). The outputs are committed; run this only
 # after changing it or demo/resources/icon.svg:

@@ -1,8 +1,10 @@
-// The application object: initialisation, the main form, the message loop and
-// the default handling of exceptions caught by the guarded dispatch.
+// SPDX-License-Identifier: MIT
+/// @file
+/// The application object: initialisation, the main form, the message loop and
+/// the default handling of exceptions caught by the guarded dispatch.
 #pragma once
 
-#include "Forms.h"
+#include <WizardFramework/ui/Forms.h>
 
 #include <QList>
 #include <QObject>
@@ -14,16 +16,19 @@ class QApplication;
 
 namespace ui {
 
+/// The application object: owns the QApplication, the forms it created and
+/// the main form, and runs the message loop.
 class TApplication : public QObject {
     Q_OBJECT
 public:
+    /// Creates the QApplication from the program's arguments; sets Application.
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    // Fonts, accessibility and the exception handling (a message box).
+    /// Fonts, accessibility and the exception handling (a message box).
     void Initialize();
 
-    // Creates a form owned by the application; the first becomes the main form.
+    /// Creates a form owned by the application; the first becomes the main form.
     template <class T>
     T *CreateForm()
     {
@@ -34,10 +39,10 @@ public:
         return form;
     }
 
-    TForm *MainForm() const { return FMainForm; }
-    // Runs the message loop until the main form closes; frees every form left.
+    TForm *MainForm() const { return FMainForm; } ///< The first form CreateForm() made; nullptr before.
+    /// Runs the message loop until the main form closes; frees every form left.
     int Run();
-    void Terminate();
+    void Terminate(); ///< Ends the message loop; Run() then frees the forms and returns.
 
 private:
     void SetMainForm(TForm *form);
@@ -48,7 +53,7 @@ private:
     bool FTerminated = false;
 };
 
-// The application object of the running program, if one exists.
+/// The application object of the running program, if one exists.
 extern TApplication *Application;
 
 } // namespace ui

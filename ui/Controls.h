@@ -1,13 +1,15 @@
-// The control base: what the layer knows about each control (design
-// rectangle, alignment, anchors, tab order, creation order), the alignment
-// layout every host carries, docking, and the forms' font and colour
-// conventions.
+// SPDX-License-Identifier: MIT
+/// @file
+/// The control base: what the layer knows about each control (design
+/// rectangle, alignment, anchors, tab order, creation order), the alignment
+/// layout every host carries, docking, and the forms' font and colour
+/// conventions.
 //
 // Sections: enums - control facts - placement and alignment - children -
 // docking - tab order - fonts and colours
 #pragma once
 
-#include "Events.h"
+#include <WizardFramework/ui/Events.h>
 
 #include <QColor>
 #include <QFont>
@@ -22,16 +24,32 @@ class QWidget;
 
 namespace ui {
 
-enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+/// Where a control sits in its host: along an edge, filling what is left, or
+/// at its own rectangle (placed by its anchors).
+enum TAlign : std::uint8_t {
+    alNone,   ///< placed by its anchors
+    alTop,    ///< along the top edge, full width
+    alBottom, ///< along the bottom edge, full width
+    alLeft,   ///< along the left edge, full remaining height
+    alRight,  ///< along the right edge, full remaining height
+    alClient  ///< fills what the other alignments leave
+};
 
-enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
-using TAnchors = std::uint8_t;
-inline constexpr TAnchors DefaultAnchors = akLeft | akTop;
-inline constexpr TAnchors NoAnchors = 0;
+/// The host edges a control keeps its distance to; both edges of an axis
+/// stretch the control, none keeps the centre's fraction of the host.
+enum TAnchorKind : std::uint8_t {
+    akLeft = 1,  ///< keeps its distance to the left edge
+    akTop = 2,   ///< keeps its distance to the top edge
+    akRight = 4, ///< keeps its distance to the right edge
+    akBottom = 8 ///< keeps its distance to the bottom edge
+};
+using TAnchors = std::uint8_t; ///< A set of TAnchorKind bits.
+inline constexpr TAnchors DefaultAnchors = akLeft | akTop; ///< A new control's anchors.
+inline constexpr TAnchors NoAnchors = 0; ///< No anchor: the control keeps its centre's fraction.
 
-// Every control class of the layer derives from its Qt widget and from this:
-// the facts live with the control itself. The constructor of the derived
-// class calls Register(this) once the widget exists.
+/// Every control class of the layer derives from its Qt widget and from this:
+/// the facts live with the control itself. The constructor of the derived
+/// class calls Register(this) once the widget exists.
 class ControlFacts {
 public:
     ControlFacts() = default;
@@ -39,71 +57,73 @@ public:
     ControlFacts &operator=(const ControlFacts &) = delete;
 
 protected:
-    ~ControlFacts() = default; // never deleted through this base
+    ~ControlFacts() = default; ///< never deleted through this base
 
 private:
     friend struct FactsAccess;
-    quint64 FSerial = 0; // creation order; 0 until registered
+    quint64 FSerial = 0; ///< creation order; 0 until registered
     int FTabOrder = -1;
     TAlign FAlign = alNone;
     TAnchors FAnchors = DefaultAnchors;
     bool FHasDesignRect = false;
     QRect FDesignRect;
-    QSize FDesignParent; // the host's client size when the design rectangle was set
+    QSize FDesignParent; ///< the host's client size when the design rectangle was set
 };
 
-// Records w's creation order and puts it in its host's alignment layout.
-// Every control class of the layer calls it from its constructor.
+/// Records w's creation order and puts it in its host's alignment layout.
+/// Every control class of the layer calls it from its constructor.
 void Register(QWidget *w);
 
-// Places w at its design rectangle inside its parent and remembers the
-// parent's size at that moment as the design client area that anchors and
-// centring refer to.
+/// Places w at its design rectangle inside its parent and remembers the
+/// parent's size at that moment as the design client area that anchors and
+/// centring refer to.
 void SetBounds(QWidget *w, int left, int top, int width, int height);
 
-// Changes w's size and its design size, keeping the design client area.
+/// Changes w's size and its design size, keeping the design client area.
 void Resize(QWidget *w, QSize size);
 
-void SetAlign(QWidget *w, TAlign align);
-TAlign Align(const QWidget *w);
-void SetAnchors(QWidget *w, TAnchors anchors);
-TAnchors Anchors(const QWidget *w);
+void SetAlign(QWidget *w, TAlign align); ///< Aligns @p w in its host and lays the host out again.
+TAlign Align(const QWidget *w); ///< @p w's alignment.
+void SetAnchors(QWidget *w, TAnchors anchors); ///< Sets @p w's anchors.
+TAnchors Anchors(const QWidget *w); ///< @p w's anchors.
 
-// Lays out host's children by alignment and anchors now (Qt's layout
-// machinery does it again on every later resize).
+/// Lays out host's children by alignment and anchors now (Qt's layout
+/// machinery does it again on every later resize).
 void Realign(QWidget *host);
 
-// Sets w's geometry. A widget that was never shown gets no resize event from
-// Qt, so its own layout is run here directly and its children follow at once.
+/// Sets w's geometry. A widget that was never shown gets no resize event from
+/// Qt, so its own layout is run here directly and its children follow at once.
 void Place(QWidget *w, const QRect &r);
 
-// Direct child controls, first to last in the order they were created.
+/// Direct child controls, first to last in the order they were created.
 QList<QWidget *> Controls(const QWidget *host);
-int ControlCount(const QWidget *host);
-QWidget *Control(const QWidget *host, int index); // throws ui::Error when out of range
+int ControlCount(const QWidget *host); ///< How many controls Controls() lists.
+QWidget *Control(const QWidget *host, int index); ///< The @p index th of Controls(); throws ui::Error when out of range.
 
-// The control leaves its earlier host and becomes a child of host, without
-// a frame when it was a window. Visibility is kept.
+/// The control leaves its earlier host and becomes a child of host, without
+/// a frame when it was a window. Visibility is kept.
 void ManualDock(QWidget *control, QWidget *host);
 
-// Tab order numbers within a parent, as designed.
+/// Tab order numbers within a parent, as designed.
 void SetTabOrder(QWidget *w, int order);
-int TabOrder(const QWidget *w);
-// Rebuilds the focus chain of w's window from the tab order numbers.
+int TabOrder(const QWidget *w); ///< @p w's tab order number; -1 when it has none.
+/// Rebuilds the focus chain of w's window from the tab order numbers.
 void ApplyTabOrder(QWidget *w);
 
-// "MS Sans Serif" with a pixel height, as the forms are designed.
+/// "MS Sans Serif" with a pixel height, as the forms are designed.
 QFont DesignFont(int pixelHeight);
+/// Maps "MS Sans Serif" to the metric-compatible fonts on Linux
+/// (Liberation Sans, DejaVu Sans); TApplication::Initialize() calls it.
 void InstallFontSubstitutes();
 
-// The platform's button face colour (forms and panels).
+/// The platform's button face colour (forms and panels).
 QColor BtnFace();
-QColor BtnText();
-void SetColor(QWidget *w, const QColor &background);
-void SetFontColor(QWidget *w, const QColor &text);
+QColor BtnText(); ///< The platform's button text colour.
+void SetColor(QWidget *w, const QColor &background); ///< Fills @p w's background with @p background.
+void SetFontColor(QWidget *w, const QColor &text); ///< Draws @p w's text in @p text.
 
-// A one-pixel frame along the inside of r, as four filled strips: a pen's
-// line can fall between device pixels at fractional scale factors.
+/// A one-pixel frame along the inside of @p r, as four filled strips: a pen's
+/// line can fall between device pixels at fractional scale factors.
 void FillFrame(QPainter &painter, const QRect &r, const QColor &color);
 
 } // namespace ui

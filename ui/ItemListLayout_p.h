@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Not installed: the base the layer's own layouts share.
 #pragma once
 

@@ -1,9 +1,11 @@
-// A page control and its sheets. Only the active sheet is shown; changing the
-// active sheet brings the new one to the front and hides the one before.
-// Showing a control that lies in a sheet makes that sheet the active one.
+// SPDX-License-Identifier: MIT
+/// @file
+/// A page control and its sheets. Only the active sheet is shown; changing the
+/// active sheet brings the new one to the front and hides the one before.
+/// Showing a control that lies in a sheet makes that sheet the active one.
 #pragma once
 
-#include "Controls.h"
+#include <WizardFramework/ui/Controls.h>
 
 #include <QList>
 #include <QPointer>
@@ -15,28 +17,35 @@ namespace ui {
 
 class TTabSheet;
 
-enum TTabStyle : std::uint8_t { tsTabs, tsButtons, tsFlatButtons };
+/// How the page control draws its tabs.
+enum TTabStyle : std::uint8_t {
+    tsTabs,       ///< notebook tabs
+    tsButtons,    ///< push buttons
+    tsFlatButtons ///< flat buttons
+};
 
+/// A stack of sheets (TTabSheet) of which only the active one shows, with
+/// an optional row of tabs.
 class TPageControl : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
-    explicit TPageControl(QWidget *parent);
-    ~TPageControl() override;
+    explicit TPageControl(QWidget *parent); ///< An empty page control in @p parent.
+    ~TPageControl() override; ///< Its sheets, being its children, go with it.
 
-    void Style(TTabStyle style);
-    TTabStyle Style() const { return FStyle; }
+    void Style(TTabStyle style); ///< Sets how the tabs are drawn.
+    TTabStyle Style() const { return FStyle; } ///< How the tabs are drawn.
 
-    int PageCount() const { return int(FPages.size()); }
-    TTabSheet *Pages(int index) const; // throws ui::Error when out of range
+    int PageCount() const { return int(FPages.size()); } ///< How many sheets it holds.
+    TTabSheet *Pages(int index) const; ///< throws ui::Error when out of range
 
-    TTabSheet *ActivePage() const { return FActive; }
-    // nullptr leaves no sheet active. Activating the active sheet changes nothing.
+    TTabSheet *ActivePage() const { return FActive; } ///< The sheet that shows; nullptr when none.
+    /// nullptr leaves no sheet active. Activating the active sheet changes nothing.
     void ActivePage(TTabSheet *sheet);
-    int ActivePageIndex() const;
-    // An index outside 0 .. PageCount()-1 leaves no sheet active.
+    int ActivePageIndex() const; ///< The active sheet's index; -1 when none.
+    /// An index outside 0 .. PageCount()-1 leaves no sheet active.
     void ActivePageIndex(int index);
 
-    // The area the sheets occupy (below the tab row when any tab shows).
+    /// The area the sheets occupy (below the tab row when any tab shows).
     QRect SheetArea() const;
 
 private:
@@ -50,36 +59,37 @@ private:
     SheetLayout *FLayout = nullptr;
     QTabBar *FTabs = nullptr;
     QList<TTabSheet *> FPages;
-    QList<TTabSheet *> FTabOwners; // sheet of each tab bar index
+    QList<TTabSheet *> FTabOwners; ///< sheet of each tab bar index
     QPointer<TTabSheet> FActive;
     TTabStyle FStyle = tsTabs;
     bool FSyncingTabs = false;
 };
 
+/// One sheet of a TPageControl; hosts controls or a docked form.
 class TTabSheet : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
-    // The owner releases the sheet when it is released; the sheet starts hidden
-    // and belongs to no page control until PageControl() is set.
+    /// The owner releases the sheet when it is released; the sheet starts hidden
+    /// and belongs to no page control until PageControl() is set.
     explicit TTabSheet(QWidget *owner);
     ~TTabSheet() override;
 
-    QString Caption() const { return FCaption; }
-    void Caption(const QString &caption);
+    QString Caption() const { return FCaption; } ///< The sheet's caption (its tab's text).
+    void Caption(const QString &caption); ///< Sets the caption and the tab's text.
 
-    TPageControl *PageControl() const { return FPageControl; }
-    // The sheet becomes the page control's last sheet.
+    TPageControl *PageControl() const { return FPageControl; } ///< The page control it belongs to, if any.
+    /// The sheet becomes the page control's last sheet.
     void PageControl(TPageControl *pageControl);
 
-    bool TabVisible() const { return FTabVisible; }
-    void TabVisible(bool visible);
+    bool TabVisible() const { return FTabVisible; } ///< Whether the sheet's tab shows.
+    void TabVisible(bool visible); ///< Shows or hides the sheet's tab.
 
-    int PageIndex() const;
+    int PageIndex() const; ///< The sheet's index in its page control; -1 when in none.
 
 protected:
-    // A control docked here is watched, so that showing it activates the sheet.
+    /// A control docked here is watched, so that showing it activates the sheet.
     void childEvent(QChildEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override; ///< Activates the sheet when a docked control is shown.
 
 private:
     friend class TPageControl;
@@ -88,7 +98,7 @@ private:
     bool FTabVisible = true;
 };
 
-// Makes the nearest sheet holding w the active sheet of its page control.
+/// Makes the nearest sheet holding w the active sheet of its page control.
 void ActivateHostSheet(QWidget *w);
 
 } // namespace ui

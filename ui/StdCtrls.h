@@ -1,7 +1,9 @@
-// Standard controls: panel, label, push buttons, radio group, edit box.
+// SPDX-License-Identifier: MIT
+/// @file
+/// Standard controls: panel, label, push buttons, radio group, edit box.
 #pragma once
 
-#include "Controls.h"
+#include <WizardFramework/ui/Controls.h>
 
 #include <QFrame>
 #include <QGroupBox>
@@ -15,20 +17,26 @@ class QRadioButton;
 
 namespace ui {
 
-enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised };
+/// A panel's outer edge.
+enum TBevelCut : std::uint8_t {
+    bvNone,    ///< no edge
+    bvLowered, ///< sunken
+    bvRaised   ///< raised
+};
 
+/// A panel: a framed area that hosts other controls.
 class TPanel : public QFrame, public ControlFacts {
     Q_OBJECT
 public:
-    explicit TPanel(QWidget *parent);
-    void BevelOuter(TBevelCut bevel);
-    TBevelCut BevelOuter() const { return FBevel; }
-    // Flat panels draw a single line instead of a 3-D edge.
+    explicit TPanel(QWidget *parent); ///< A raised panel in @p parent.
+    void BevelOuter(TBevelCut bevel); ///< Sets the outer edge.
+    TBevelCut BevelOuter() const { return FBevel; } ///< The outer edge.
+    /// Flat panels draw a single line instead of a 3-D edge.
     void Flat(bool flat);
-    bool Flat() const { return FFlat; }
+    bool Flat() const { return FFlat; } ///< Whether the panel is flat.
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent *event) override; ///< Draws the edge.
 
 private:
     void ApplyFrame();
@@ -36,68 +44,73 @@ private:
     bool FFlat = false;
 };
 
+/// A label: a line or a paragraph of text.
 class TLabel : public QLabel, public ControlFacts {
     Q_OBJECT
 public:
-    explicit TLabel(QWidget *parent);
-    QString Caption() const { return text(); }
-    void Caption(const QString &caption);
+    explicit TLabel(QWidget *parent); ///< An empty label in @p parent.
+    QString Caption() const { return text(); } ///< The text.
+    void Caption(const QString &caption); ///< Sets the text (and fits it, see AutoSize()).
+    /// Lets what is behind the label show through (true) or fills its background.
     void Transparent(bool transparent) { setAutoFillBackground(!transparent); }
-    void WordWrap(bool wrap);
-    // With automatic sizing (the default) the label fits its caption, keeping
-    // its left and top (and its width when it wraps words).
+    void WordWrap(bool wrap); ///< Wraps the text at word boundaries, or not.
+    /// With automatic sizing (the default) the label fits its caption, keeping
+    /// its left and top (and its width when it wraps words).
     void AutoSize(bool autoSize);
-    bool AutoSize() const { return FAutoSize; }
-    void FontHeight(int pixels);
-    void FontColor(const QColor &c) { ui::SetFontColor(this, c); }
+    bool AutoSize() const { return FAutoSize; } ///< Whether the label fits its caption.
+    void FontHeight(int pixels); ///< Sets the font's height in pixels.
+    void FontColor(const QColor &c) { ui::SetFontColor(this, c); } ///< Sets the text colour.
 
 private:
     void FitCaption();
     bool FAutoSize = true;
 };
 
-// What TButton and TcxButton share: a caption and a click handler run
-// through the guarded dispatch with the button as sender.
+/// What TButton and TcxButton share: a caption and a click handler run
+/// through the guarded dispatch with the button as sender.
 class TButtonControl : public QPushButton, public ControlFacts {
     Q_OBJECT
 public:
-    explicit TButtonControl(QWidget *parent);
-    QString Caption() const { return text(); }
-    void Caption(const QString &caption) { setText(caption); }
-    const ui::TNotifyEvent &OnClick() const { return FOnClick; }
-    void OnClick(ui::TNotifyEvent handler) { FOnClick = std::move(handler); }
-    // Runs the click handler as a click by the user would.
+    explicit TButtonControl(QWidget *parent); ///< A button in @p parent.
+    QString Caption() const { return text(); } ///< The button's text.
+    void Caption(const QString &caption) { setText(caption); } ///< Sets the button's text.
+    const ui::TNotifyEvent &OnClick() const { return FOnClick; } ///< The click handler.
+    void OnClick(ui::TNotifyEvent handler) { FOnClick = std::move(handler); } ///< Sets the click handler.
+    /// Runs the click handler as a click by the user would.
     void Click();
 
 protected:
-    // Enter (Return or keypad Enter) clicks the focused button, as Space
-    // does, though no button is the default one.
+    /// Enter (Return or keypad Enter) clicks the focused button, as Space
+    /// does, though no button is the default one.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     ui::TNotifyEvent FOnClick;
 };
 
+/// The standard push button.
 class TButton : public TButtonControl {
     Q_OBJECT
 public:
-    explicit TButton(QWidget *parent) : TButtonControl(parent) {}
+    explicit TButton(QWidget *parent) : TButtonControl(parent) {} ///< A button in @p parent.
 };
 
+/// A captioned group of radio buttons, one per item, of which one at most is
+/// selected.
 class TRadioGroup : public QGroupBox, public ControlFacts {
     Q_OBJECT
 public:
-    explicit TRadioGroup(QWidget *parent);
-    QString Caption() const { return title(); }
-    void Caption(const QString &caption) { setTitle(caption); }
-    void Items(const QStringList &items);
-    QStringList Items() const { return FItems; }
-    void Columns(int columns);
-    int Columns() const { return FColumns; }
-    // -1 when no item is selected. Setting it works on a form never shown.
+    explicit TRadioGroup(QWidget *parent); ///< An empty group in @p parent.
+    QString Caption() const { return title(); } ///< The group's caption.
+    void Caption(const QString &caption) { setTitle(caption); } ///< Sets the group's caption.
+    void Items(const QStringList &items); ///< Makes one radio button per item, none selected.
+    QStringList Items() const { return FItems; } ///< The items' texts.
+    void Columns(int columns); ///< Lays the items out in @p columns columns.
+    int Columns() const { return FColumns; } ///< How many columns the items fill.
+    /// -1 when no item is selected. Setting it works on a form never shown.
     int ItemIndex() const;
-    void ItemIndex(int index);
-    QRadioButton *Button(int index) const;
+    void ItemIndex(int index); ///< Selects item @p index; -1 selects none.
+    QRadioButton *Button(int index) const; ///< Item @p index's radio button.
 
 private:
     class ItemsLayout;
@@ -108,21 +121,22 @@ private:
     int FColumns = 1;
 };
 
+/// A one-line edit box.
 class TEdit : public QLineEdit, public ControlFacts {
     Q_OBJECT
 public:
-    explicit TEdit(QWidget *parent);
-    QString Text() const { return text(); }
-    void Text(const QString &t) { setText(t); }
+    explicit TEdit(QWidget *parent); ///< An empty edit box in @p parent.
+    QString Text() const { return text(); } ///< The text.
+    void Text(const QString &t) { setText(t); } ///< Sets the text.
 };
 
 } // namespace ui
 
-// The push button the wizard's navigation uses; pages find it by its exact
-// run-time class name, so it stays outside the namespace: its class name
-// reads "TcxButton".
+/// The push button the wizard's navigation uses; pages find it by its exact
+/// run-time class name, so it stays outside the namespace: its class name
+/// reads "TcxButton".
 class TcxButton : public ui::TButtonControl {
     Q_OBJECT
 public:
-    explicit TcxButton(QWidget *parent) : ui::TButtonControl(parent) {}
+    explicit TcxButton(QWidget *parent) : ui::TButtonControl(parent) {} ///< A button in @p parent.
 };

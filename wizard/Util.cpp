@@ -1,6 +1,7 @@
-#include "Util.h"
+// SPDX-License-Identifier: MIT
+#include <WizardFramework/wizard/Util.h>
 
-#include "ui/PageControl.h"
+#include <WizardFramework/ui/PageControl.h>
 
 namespace WizardFramework {
 

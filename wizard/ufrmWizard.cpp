@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "ufrmWizard.h"
 
 #include <QIcon>
+
+#include <utility>
 
 namespace WizardFramework {
 
@@ -190,7 +193,7 @@ TPagina *TPaginasX::Pagina(int index) const
 
 void TPaginasX::Add(int aNivel, const QString &aAlias, const QString &aDescription,
                     TWinControl *aForm, TPageControl *aPages, TPanel *aControles, TLabel *aLabel,
-                    TPageReturnSet aRetornavel)
+                    TPageReturnSet aRetornavel, const TPaginaUsada &aoUsada)
 {
     ++FCount;
     FIndex = FCount - 1;
@@ -201,9 +204,12 @@ void TPaginasX::Add(int aNivel, const QString &aAlias, const QString &aDescripti
     page.Add(aNivel, aAlias, aDescription, aForm, aPages, aControles, aLabel, {prRetornable});
     page.SetRetornable(aRetornavel);
     page.Usar();
+    if (aoUsada)
+        aoUsada(page);
 }
 
-int TPaginasX::Mostrar(int aNivel, const QString &aAlias, TPageAction aAcao)
+int TPaginasX::Mostrar(int aNivel, const QString &aAlias, TPageAction aAcao,
+                       const TPaginaUsada &aoUsada)
 {
     if (TPagina *current = Pagina(FIndex)) {
         switch (aAcao) {
@@ -225,6 +231,8 @@ int TPaginasX::Mostrar(int aNivel, const QString &aAlias, TPageAction aAcao)
         if (page.FAlias != aAlias)
             continue;
         page.Usar();
+        if (aoUsada)
+            aoUsada(page);
         FNivel = aNivel;
         FIndex = i;
         FAlias = aAlias;
@@ -243,13 +251,15 @@ int TPaginasX::FirstUsedOfLevel(int aNivel) const
     return -1;
 }
 
-void TPaginasX::MostrarNivel(int aNivel)
+void TPaginasX::MostrarNivel(int aNivel, const TPaginaUsada &aoUsada)
 {
     const int i = FirstUsedOfLevel(aNivel);
     if (i < 0)
         return;
     TPagina &page = *FPaginas[std::size_t(i)];
     page.Usar();
+    if (aoUsada)
+        aoUsada(page);
     FNivel = aNivel;
     FIndex = i;
     FAlias = page.FAlias;
@@ -355,6 +365,19 @@ TfrmWizard::TfrmWizard()
         b.button->Caption(QString::fromUtf8(b.caption));
     }
 
+    // Each button's signal comes after its assigned handler (the button ran
+    // that one from its own, earlier connection), through the same guarded
+    // dispatch: a throwing slot is reported, not unwound through Qt.
+    using Signal = void (TfrmWizard::*)();
+    for (auto [button, signal] : {std::pair<TcxButton *, Signal>{btnCancelar, &TfrmWizard::cancelarClicked},
+                                  {btnRetroceder, &TfrmWizard::voltarClicked},
+                                  {btnAvancar, &TfrmWizard::avancarClicked},
+                                  {btnFinaizar, &TfrmWizard::finalizarClicked}}) {
+        connect(button, &QPushButton::clicked, this, [this, button, signal] {
+            ui::Dispatch(button, [this, signal] { Q_EMIT(this->*signal)(); });
+        });
+    }
+
     OnCreate([this](TObject *sender) { FormCreate(sender); });
     OnClose([this](TObject *sender, TCloseAction &action) { FormClose(sender, action); });
     DoCreate();
@@ -384,24 +407,52 @@ TPaginasX &TfrmWizard::Navigator() const
     return *FPaginas;
 }
 
+namespace {
+// Collects the pages the navigator used during one call and announces them
+// once it is done: a slot that throws must not reach the navigator's
+// fallback in iMostrar, and one that frees the wizard stops the rest.
+class UsedPages {
+public:
+    explicit UsedPages(TfrmWizard *wizard) : FWizard(wizard) {}
+    TPaginaUsada Note()
+    {
+        return [this](const TPagina &page) { FUsed.emplace_back(page.iNivel(), page.iAlias()); };
+    }
+    void Announce()
+    {
+        for (const auto &[nivel, alias] : std::exchange(FUsed, {}))
+            if (FWizard)
+                Q_EMIT FWizard->pageUsed(nivel, alias);
+    }
+
+private:
+    QPointer<TfrmWizard> FWizard;
+    std::vector<std::pair<int, QString>> FUsed;
+};
+} // namespace
+
 void TfrmWizard::iMostrar(int aNivel, const QString &aAlias, const QString &aDescription,
                           TPageAction aAcao, TWinControl *aWinControl, TPageReturnSet aRetornavel)
 {
+    UsedPages used(this);
     try {
-        if (Navigator().Mostrar(aNivel, aAlias, aAcao) == 0 && aWinControl)
+        if (Navigator().Mostrar(aNivel, aAlias, aAcao, used.Note()) == 0 && aWinControl)
             Navigator().Add(aNivel, aAlias, aDescription, aWinControl, pgcWizard, pnlWizard, lblInfo,
-                            aRetornavel);
+                            aRetornavel, used.Note());
     } catch (...) {
         // Showing failed: add the page afresh with what the caller gave.
         Navigator().Add(aNivel, aAlias, aDescription, aWinControl, pgcWizard, pnlWizard, lblInfo,
-                        aRetornavel);
+                        aRetornavel, used.Note());
         Navigator().SetRetornable(aRetornavel);
     }
+    used.Announce();
 }
 
 void TfrmWizard::iMostrarNivel(int aNivel)
 {
-    Navigator().MostrarNivel(aNivel);
+    UsedPages used(this);
+    Navigator().MostrarNivel(aNivel, used.Note());
+    used.Announce();
 }
 
 void TfrmWizard::iInfo(const QString &aInfo)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads the program's windows over AT-SPI, as a screen reader does, while
 driving it through the same interface (the actions a screen reader's user
 invokes): role, name, state and value of the controls on each page.

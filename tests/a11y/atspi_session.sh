@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs atspi_read.py against PROGRAM inside a session of its own: an Xvfb
 # server and a D-Bus session bus, on which the accessibility bus and its
 # registry start on demand, as on a desktop with a screen reader.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology reads from the windows through Qt's
 // accessibility API: role, name, state and value of every control.
 #include "uHome.h"
 #include "uPessoaFisica.h"
 #include "uPrinc.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include "LauncherFixture.h"
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Opens a wizard with a page of its own, as a user of the framework would,
 // checks what shows, and closes it. Exits 0 when everything was as expected.
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
-#include "ui/Application.h"
+#include <WizardFramework/ui/Application.h>
 
 #include <QApplication>
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registration flow, driven through the launcher and the wizard's own
 // buttons: where each press leads, what ends the flow, several wizards at
 // once, and the address page's progress test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The launcher and the four page forms: captions, client areas, where their
 // components sit once docked in the wizard (as designed: tst_demo_layout),
 // the radio groups, and the controls that must not act.

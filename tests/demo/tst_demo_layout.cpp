@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every form of the program and every component of the designed-places table
 // where it was designed, before and after the form is shown, at the screen's
 // scale: CTest runs this at QT_SCALE_FACTOR 1 and 2, where each keeps its

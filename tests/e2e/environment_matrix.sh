@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The registration flow (registration_flow.sh) run once per environment a
 # person may have: screen size, colour depth, scale factor, locale, no HOME.
 # Each row runs the real program through the flow, checks that every page is
@@ -9,7 +10,7 @@
 set -uo pipefail
 
 if (($# < 3)); then
-  sed -n '2,9s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '3,10s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 fi
 program=$(realpath "$1")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: starts the real program on its own Xvfb, drives it with real
 # pointer events (XTest, through xdotool) as a person would, and judges what
 # the windows show from screenshots.
@@ -25,7 +26,7 @@
 set -uo pipefail
 
 if (($# < 2)); then
-  sed -n '6,21s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '7,22s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 fi
 program=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program started the ways people start it: with its own options,
 # with Qt's, and where it cannot open windows (no display, a display with no
 # server, a platform plugin that does not exist, an 8-bit screen). Each row
@@ -10,7 +11,7 @@
 set -uo pipefail
 
 if (($# < 2)); then
-  sed -n '2,9s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '3,10s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 fi
 program=$(realpath "$1")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks a top-level window to close the way a window manager's close box
 // does: a WM_DELETE_WINDOW client message. `xdotool windowclose` destroys
 // the window instead, which no person can do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The edges the controls draw themselves survive every scale factor, the
 // fractional ones included (CTest runs this at 1, 1.25, 1.5, 1.75 and 2):
 // the bottom panel's single shadow line, the progress bar's border, the

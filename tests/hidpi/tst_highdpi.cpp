@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // At a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set by CTest) the banner,
 // the progress bar's gradient and the text are drawn with the detail of the
 // device pixels, not enlarged from a 1x drawing. (That every window keeps its
@@ -7,7 +8,7 @@
 #include "uPessoaJuridica.h"
 #include "uPrinc.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include "LauncherFixture.h"
 

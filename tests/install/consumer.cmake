@@ -1,16 +1,28 @@
-# Configures, builds and runs tests/consumer against the installed package.
-# cmake -DPREFIX= -DSOURCE= -DBINARY= -DGENERATOR= -DCXX= -DBUILD_TYPE= -P consumer.cmake
+# SPDX-License-Identifier: MIT
+# Configures, builds and runs tests/consumer against the installed package:
+# its own checks (wizard_consumer) and the README's example walked through by
+# a driver (person_wizard), whose output must be what the walk typed.
+# cmake -DPREFIX= -DSOURCE= -DEXAMPLE= -DBINARY= -DGENERATOR= -DCXX= -DBUILD_TYPE= -P consumer.cmake
 function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  message("${out}")
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "consumer: ${what} failed (${rc})")
   endif()
+  set(output "${out}" PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE "${BINARY}")
 # Only the installed package may be found, never this build tree.
 run(configure "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BINARY}" -G "${GENERATOR}"
     "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
-    "-DCMAKE_PREFIX_PATH=${PREFIX}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+    "-DCMAKE_PREFIX_PATH=${PREFIX}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    "-DWIZARD_EXAMPLE=${EXAMPLE}")
 run(build "${CMAKE_COMMAND}" --build "${BINARY}")
 run(run "${BINARY}/wizard_consumer")
+
+run("the README's example" "${BINARY}/example/person_wizard")
+set(expected "page 1 PessoaFisica\npage 0 Escolha\npage 1 PessoaJuridica\nPessoaJuridica: Acme Ltda\n")
+if(NOT output STREQUAL expected)
+  message(FATAL_ERROR "consumer: the example printed\n${output}\ninstead of\n${expected}")
+endif()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `cmake --install` puts in the prefix for desktops and for programs
 // that use the framework, checked with the freedesktop.org validators.
 #include <QFileInfo>
@@ -88,14 +89,15 @@ void tst_DesktopInstall::filesAreInstalled_data()
     QTest::newRow("program") << "bin/FormTestaWizard" << true;
     QTest::newRow("desktop entry") << "share/applications/" + kId + ".desktop" << false;
     QTest::newRow("icon 32") << "share/icons/hicolor/32x32/apps/" + kId + ".png" << false;
+    QTest::newRow("icon 64") << "share/icons/hicolor/64x64/apps/" + kId + ".png" << false;
     QTest::newRow("icon scalable") << "share/icons/hicolor/scalable/apps/" + kId + ".svg" << false;
     QTest::newRow("metainfo") << "share/metainfo/" + kId + ".metainfo.xml" << false;
     QTest::newRow("package config") << "lib/cmake/WizardFramework/WizardFrameworkConfig.cmake" << false;
     QTest::newRow("package version") << "lib/cmake/WizardFramework/WizardFrameworkConfigVersion.cmake" << false;
     QTest::newRow("ui header") << "include/WizardFramework/ui/Forms.h" << false;
     QTest::newRow("wizard header") << "include/WizardFramework/wizard/ufrmWizard.h" << false;
-    QTest::newRow("ui library") << "lib/libui.a" << false;
-    QTest::newRow("wizard library") << "lib/libwizard.a" << false;
+    QTest::newRow("ui library") << "lib/libWizardFrameworkUi.a" << false;
+    QTest::newRow("wizard library") << "lib/libWizardFramework.a" << false;
 }
 
 void tst_DesktopInstall::filesAreInstalled()
@@ -115,7 +117,8 @@ void tst_DesktopInstall::validatorsAccept_data()
         << "desktop-file-validate" << QStringList{installed("share/applications/" + kId + ".desktop")};
     QTest::newRow("appstreamcli validate")
         << "appstreamcli"
-        << QStringList{"validate", "--no-net", installed("share/metainfo/" + kId + ".metainfo.xml")};
+        << QStringList{"validate", "--pedantic", "--no-net",
+                       installed("share/metainfo/" + kId + ".metainfo.xml")};
 }
 
 void tst_DesktopInstall::validatorsAccept()
@@ -130,9 +133,12 @@ void tst_DesktopInstall::validatorsAccept()
     QVERIFY(p.waitForFinished(60000));
     const QString output = QString::fromUtf8(p.readAll());
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(output));
-    // desktop-file-validate prints only what is wrong, hints included.
+    // desktop-file-validate prints only what is wrong, hints included;
+    // appstreamcli prints one line per issue, pedantic notes included.
     if (program == QLatin1String("desktop-file-validate"))
         QVERIFY2(output.trimmed().isEmpty(), qPrintable(output));
+    else
+        QVERIFY2(output.trimmed() == QStringLiteral("✔ Validation was successful."), qPrintable(output));
 }
 
 void tst_DesktopInstall::desktopEntryStartsTheInstalledProgram()
@@ -148,9 +154,11 @@ void tst_DesktopInstall::desktopEntryStartsTheInstalledProgram()
 
 void tst_DesktopInstall::iconsHaveTheirSizes()
 {
-    const QImage png(installed("share/icons/hicolor/32x32/apps/" + kId + ".png"));
-    QCOMPARE(png.size(), QSize(32, 32));
-    QVERIFY(png.hasAlphaChannel());
+    for (int size : {32, 64}) {
+        const QImage png(installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + kId + ".png"));
+        QCOMPARE(png.size(), QSize(size, size));
+        QVERIFY(png.hasAlphaChannel());
+    }
 
     QString error;
     const QMultiHash<QString, QString> svg =
@@ -168,6 +176,9 @@ void tst_DesktopInstall::metainfoDescribesTheProgramAndVersion()
     QCOMPARE(meta.value("component@type"), QStringLiteral("desktop-application"));
     QCOMPARE(meta.value("component/id"), kId);
     QCOMPARE(meta.value("component/name"), QStringLiteral("Form Testa Wizard"));
+    QCOMPARE(meta.value("component/project_license"), QStringLiteral("MIT"));
+    QCOMPARE(meta.value("component/metadata_license"), QStringLiteral("CC0-1.0"));
+    QCOMPARE(kId, kId.toLower()); // AppStream asks for a lower-case id
     QCOMPARE(meta.value("component/launchable"), kId + ".desktop");
     QCOMPARE(meta.value("component/provides/binary"), QStringLiteral("FormTestaWizard"));
     QCOMPARE(meta.values("component/releases/release@version"), QStringList{"1.0.0.0"});

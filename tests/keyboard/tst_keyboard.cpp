@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard use of the windows: Tab follows the designed tab orders (the
 // docked page before the button panel, and Avançar, Voltar, Finalizar,
 // Cancelar within it), Space and Enter press the focused button, arrows move within
@@ -7,7 +8,7 @@
 #include "uPessoaJuridica.h"
 #include "uPrinc.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include "LauncherFixture.h"
 

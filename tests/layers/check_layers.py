@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Every #include between the project's own modules points down the layer
 cake, so no include cycle can form:
 

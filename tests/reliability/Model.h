@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reference model of the wizard and the registration flow, written from the
 // documented behaviour as plain data. It never calls the program's code; the
 // tests run the same steps on both and compare.

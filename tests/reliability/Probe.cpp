@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "Probe.h"
 
 #include "uHome.h"
 #include "uPessoaFisica.h"
 #include "uPessoaJuridica.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 using namespace ui;
 using namespace WizardFramework;

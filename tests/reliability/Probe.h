@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads what the program shows and compares it with the reference model.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the program as its entry point does (application object, launcher as
 // the main form, message loop), clicks through a scenario that leaves wizards
 // open, hidden or on any page, then closes the launcher with its close box.
@@ -10,9 +11,9 @@
 #include "uHome.h"
 #include "uPrinc.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
-#include "ui/Application.h"
+#include <WizardFramework/ui/Application.h>
 
 #include <QTest>
 #include <QRadioButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Odd inputs to the framework's public API: each row is a short script run on
 // a real wizard and on the reference model. Every result is checked against an
 // expected value written in the row and against the model, and the whole
@@ -6,7 +7,7 @@
 #include "Model.h"
 #include "Probe.h"
 
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random sequences of real clicks, checked after every step against the
 // reference model. A failure prints the seed and step, and how to replay it.
 //
@@ -12,7 +13,7 @@
 #include "uPessoaJuridica.h"
 #include "uPrinc.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

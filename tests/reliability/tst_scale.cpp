@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening and finishing many wizards in one run, through real clicks: every
 // cycle ends as the model says, the time per cycle does not grow with the
 // number of wizards already made, and neither does the memory each one adds.
@@ -12,7 +13,7 @@
 #include "uPessoaJuridica.h"
 #include "uPrinc.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

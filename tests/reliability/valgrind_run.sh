@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One scripted run of the real program under valgrind memcheck, on its own
 # Xvfb, with real pointer events (xdotool): three wizards opened, the newest
 # cancelled, an older wizard's Avançar and Cancelar pressed after that, one
@@ -14,7 +15,7 @@
 set -uo pipefail
 
 if (($# < 2)); then
-  sed -n '10,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '11,14s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 fi
 program=$1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one table of where the program's controls are designed to be: each
 // form's client area and each component's rectangle in its parent, in
 // logical pixels, before any docking moves it. The layout tests check the

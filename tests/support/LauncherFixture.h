@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one fixture for every test and benchmark that drives the program's
 // launcher and wizard in-process: a session around each test, reading what
 // a wizard shows, and real clicks where a person would click.
@@ -11,7 +12,7 @@
 #include "uPessoaJuridica.h"
 #include "uPrinc.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include <QHash>
 #include <QPoint>

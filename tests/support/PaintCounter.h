@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Observes the paints of one widget from outside, as an event filter, so the
 // widget's class needs no counter of its own: how many paint events it got
 // and, at each, a value read from it (say, the filled length of a bar).

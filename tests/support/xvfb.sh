@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that run the real program on an X server of their
 # own. Defines xvfb_start and xvfb_stop; bash only.
 

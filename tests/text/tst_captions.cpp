@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // No caption or label of any window is clipped at its designed size, with
 // the fonts that stand in for "MS Sans Serif": every text fits the area its
 // control draws it in, and every control lies inside its parent.
@@ -6,7 +7,7 @@
 #include "uPessoaJuridica.h"
 #include "uPrinc.h"
 #include "ufrmEnderPessoa.h"
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include "LauncherFixture.h"
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the ui and wizard unit tests: recording the exceptions
 // the guarded dispatch reports, flushing deferred deletes, and checking that
 // a test left no window behind.
 #pragma once
 
-#include "ui/Events.h"
-#include "ui/Forms.h"
+#include <WizardFramework/ui/Events.h>
+#include <WizardFramework/ui/Forms.h>
 
 #include <QApplication>
 #include <QCoreApplication>

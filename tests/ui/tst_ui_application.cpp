@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The application object's message loop: handler failures do not stop it,
 // closing the main form ends it, and what is left is freed at exit.
 #include "TestSupport.h"
 
-#include "ui/Application.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Application.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
 #include <QTimer>

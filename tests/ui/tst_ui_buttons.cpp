@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Button clicks run their handler through the guarded dispatch.
 #include "TestSupport.h"
 
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
 #include <QTimer>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // A host's controls in creation order, and the run-time identity of classes.
 #include "TestSupport.h"
 
-#include "ui/Forms.h"
-#include "ui/JvControls.h"
-#include "ui/PageControl.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/JvControls.h>
+#include <WizardFramework/ui/PageControl.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QtTest>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Manual docking of a form into a sheet or any other host.
 #include "TestSupport.h"
 
-#include "ui/Forms.h"
-#include "ui/PageControl.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/PageControl.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
 #include <QtTest>

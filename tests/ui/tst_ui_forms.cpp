@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Forms: the create handler, the close handler and its close actions, Free.
 #include "TestSupport.h"
 
-#include "ui/Forms.h"
-#include "ui/PageControl.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/PageControl.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QSignalSpy>
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Alignment and anchors: where controls go when their host changes size.
 #include "TestSupport.h"
 
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QtTest>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Which sheet of a page control is active and shown, and when.
 #include "TestSupport.h"
 
-#include "ui/Forms.h"
-#include "ui/PageControl.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/PageControl.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
 #include <QtTest>

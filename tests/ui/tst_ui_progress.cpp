@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The special progress bar: clamping, its filled length, and redrawing at
 // once exactly when that length changes.
 #include "PaintCounter.h"
 #include "TestSupport.h"
 
-#include "ui/Forms.h"
-#include "ui/JvControls.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/JvControls.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QtTest>
 

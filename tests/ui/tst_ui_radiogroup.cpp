@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The radio group's selected index, before and after its form shows.
 #include "TestSupport.h"
 
-#include "ui/Forms.h"
-#include "ui/StdCtrls.h"
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QRadioButton>
 #include <QtTest>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Where a window with a designed place goes on screens of every size: kept
 // where designed while it fits, moved the least distance otherwise, pinned
 // to the top left of the available area when larger than it.
-#include "ui/ScreenFit.h"
+#include <WizardFramework/ui/ScreenFit.h>
 
 #include <QtTest>
 

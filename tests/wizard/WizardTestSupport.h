@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the wizard tests: readable sets in QCOMPARE output, and the
 // four navigation buttons' visibility as a short pattern.
 //
@@ -8,7 +9,7 @@
 
 #include "TestSupport.h"
 
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include <QMetaType>
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wizard window: settings, tab order, docking, properties, button
 // handlers, iMostrar with its fallback, closing and release. (Where its
 // components are designed to be: tests/demo/tst_demo_layout.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The navigator: adding pages, showing them by alias or by level, what it
 // remembers as current, and its tear-down.
 #include "WizardTestSupport.h"

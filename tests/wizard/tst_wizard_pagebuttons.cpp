@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a page's return flags show and hide the wizard's navigation buttons,
 // and which buttons a page may touch at all.
 #include "WizardTestSupport.h"

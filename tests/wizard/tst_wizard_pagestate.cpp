@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A page's state flags through its own operations and when the navigator
 // leaves it.
 #include "WizardTestSupport.h"

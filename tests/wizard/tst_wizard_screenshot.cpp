@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wizard as drawn: a page docked, grabbed on the offscreen platform and
 // saved next to the test executable (wizard-offscreen.png) for a human look.
 #include "WizardTestSupport.h"

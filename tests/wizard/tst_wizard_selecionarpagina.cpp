@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Selecting a sheet by caption, ignoring the case of ASCII letters only.
 #include "WizardTestSupport.h"
 

@@ -1,0 +1,89 @@
+# SPDX-License-Identifier: MIT
+# Debian packages: `cpack -G DEB` in the build tree makes one package per
+# install component, the program (formtestawizard) and the framework for
+# developers (libwizardframework-dev).
+set(CPACK_PACKAGE_NAME formtestawizard)
+set(CPACK_PACKAGE_VENDOR "The Form Testa Wizard developers")
+set(CPACK_PACKAGE_CONTACT "The Form Testa Wizard developers <maintainers@example.org>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Executables only; static libraries keep their symbols.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/formtestawizard)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME formtestawizard)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
+# Libraries from the binary (dpkg-shlibdeps); Qt's platform plugins and the
+# fonts the program's text metrics are made for are not linked, so named here.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
+  "step-by-step wizard that registers a person
+Form Testa Wizard opens a launcher window whose Abrir Wizard button starts
+a wizard that walks through registering a person: the kind of person, the
+person's name and the address. The wizard moves between its pages with
+Cancelar, Voltar, Avançar and Finalizar.")
+
+set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_NAME libwizardframework-dev)
+set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4)")
+set(CPACK_COMPONENT_FRAMEWORK_DESCRIPTION
+  "multi-page wizard framework for Qt 6 Widgets (static, development files)
+A small forms-and-controls layer on Qt Widgets and a wizard that docks any
+form as a page and moves between pages with Cancelar, Voltar, Avançar and
+Finalizar. This package holds the static libraries, the headers under
+/usr/include/WizardFramework and the CMake package WizardFramework.")
+
+# One package per group: a component and the Debian files of its package.
+set(_packaged Framework)
+if(WIZARD_BUILD_PROGRAM)
+  list(APPEND _packaged Program)
+endif()
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+set(CPACK_COMPONENTS_ALL)
+
+# What Debian asks of every package, in packages only (a plain install does
+# not put them in the prefix): the copyright and a changelog.
+set(_debdoc ${PROJECT_BINARY_DIR}/debian-doc)
+# The release date (as in the metainfo), so that packages are reproducible.
+set(_released "Tue, 15 Dec 2026 00:00:00 +0000")
+# The licence's terms (from "Permission", after the title and the copyright
+# line), as a copyright file's paragraph wants them: indented by one space,
+# an empty line as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE _license)
+string(FIND "${_license}" "Permission" _terms)
+string(SUBSTRING "${_license}" ${_terms} -1 _license)
+string(REGEX REPLACE "\n+$" "" _license "${_license}")
+string(REPLACE "\n\n" "\n.\n" _license "${_license}")
+string(REPLACE "\n" "\n " WIZARD_LICENSE_TEXT " ${_license}")
+foreach(_component IN LISTS _packaged)
+  string(TOUPPER ${_component} _upper)
+  set(_pkg ${CPACK_DEBIAN_${_upper}_PACKAGE_NAME})
+  file(MAKE_DIRECTORY ${_debdoc}/${_pkg})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/debian-copyright.in ${_debdoc}/${_pkg}/copyright @ONLY)
+  file(WRITE ${_debdoc}/${_pkg}/changelog
+    "${_pkg} (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
+    "  * Release ${PROJECT_VERSION}.\n\n"
+    " -- ${CPACK_PACKAGE_CONTACT}  ${_released}\n")
+  # gzip -9n: no name or time stamp in the header, as Debian asks.
+  add_custom_command(OUTPUT ${_debdoc}/${_pkg}/changelog.gz
+    COMMAND gzip -9nkf ${_debdoc}/${_pkg}/changelog
+    DEPENDS ${_debdoc}/${_pkg}/changelog VERBATIM)
+  list(APPEND _debdoc_outputs ${_debdoc}/${_pkg}/changelog.gz)
+  install(FILES ${_debdoc}/${_pkg}/copyright ${_debdoc}/${_pkg}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_pkg} COMPONENT Debian${_component} EXCLUDE_FROM_ALL)
+  set(CPACK_COMPONENT_DEBIAN${_upper}_GROUP ${_component})
+  set(CPACK_COMPONENT_${_upper}_GROUP ${_component})
+  set(CPACK_DEBIAN_${_upper}_DESCRIPTION "${CPACK_COMPONENT_${_upper}_DESCRIPTION}")
+  set(CPACK_COMPONENT_GROUP_${_upper}_DESCRIPTION "${CPACK_COMPONENT_${_upper}_DESCRIPTION}")
+  list(APPEND CPACK_COMPONENTS_ALL ${_component} Debian${_component})
+endforeach()
+add_custom_target(debian_doc ALL DEPENDS ${_debdoc_outputs})
+
+include(CPack)

@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: MIT
+# The README's example is the file the consumer test builds and runs: each
+# code block that follows a line `<!-- file: PATH -->` must equal PATH. Also
+# the program names the desktop entry by the application id it installs.
+# cmake -DSOURCE= -DAPP_ID= -P readme.cmake
+cmake_minimum_required(VERSION 3.25)
+file(READ "${SOURCE}/README.md" readme)
+string(REGEX MATCHALL "<!-- file: [^ ]+ -->\n```[a-z]*\n" markers "${readme}")
+if(NOT markers)
+  message(FATAL_ERROR "README.md shows no example file")
+endif()
+set(checked)
+foreach(marker IN LISTS markers)
+  string(REGEX REPLACE "<!-- file: ([^ ]+) -->.*" "\\1" path "${marker}")
+  string(FIND "${readme}" "${marker}" at)
+  string(LENGTH "${marker}" len)
+  math(EXPR at "${at} + ${len}")
+  string(SUBSTRING "${readme}" ${at} -1 rest)
+  string(FIND "${rest}" "\n```\n" end)
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${rest}" 0 ${end} block)
+  file(READ "${SOURCE}/${path}" text)
+  if(NOT block STREQUAL text)
+    message(FATAL_ERROR "README.md's copy of ${path} differs from the file; paste the file again")
+  endif()
+  list(APPEND checked "${path}")
+endforeach()
+foreach(required examples/person_wizard/main.cpp examples/person_wizard/CMakeLists.txt)
+  if(NOT required IN_LIST checked)
+    message(FATAL_ERROR "README.md does not show ${required}")
+  endif()
+endforeach()
+
+file(READ "${SOURCE}/demo/main.cpp" main)
+string(FIND "${main}" "setDesktopFileName(QStringLiteral(\"${APP_ID}\"))" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "demo/main.cpp does not name the desktop entry ${APP_ID}")
+endif()

@@ -1,0 +1,32 @@
+# SPDX-License-Identifier: MIT
+# Every C++, CMake, shell and Python source opens with its SPDX licence
+# identifier (after the #! line of a script).
+# cmake -DSOURCE= -P spdx.cmake
+cmake_minimum_required(VERSION 3.25)
+set(missing)
+set(patterns "${SOURCE}/CMakeLists.txt" "${SOURCE}/tools/*" "${SOURCE}/bench/run" "${SOURCE}/.ci/run")
+# The project's folders only: build trees may lie inside the source tree.
+foreach(dir ui wizard demo tests bench tools cmake docs examples)
+  foreach(ext *.cpp *.h CMakeLists.txt *.cmake *.cmake.in *.sh *.py)
+    list(APPEND patterns "${SOURCE}/${dir}/${ext}")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE sources LIST_DIRECTORIES false RELATIVE "${SOURCE}" ${patterns})
+list(REMOVE_DUPLICATES sources)
+foreach(f IN LISTS sources)
+  if(f MATCHES "\\.(png|svg|supp|md)$")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE}/${f}" head LIMIT_COUNT 2)
+  list(FILTER head EXCLUDE REGEX "^#!")
+  list(GET head 0 first)
+  if(NOT first MATCHES "^(//|#) SPDX-License-Identifier: MIT$")
+    list(APPEND missing "${f}")
+  endif()
+endforeach()
+if(missing)
+  list(JOIN missing "\n  " missing)
+  message(FATAL_ERROR "no SPDX-License-Identifier at the top of:\n  ${missing}")
+endif()
+list(LENGTH sources n)
+message(STATUS "${n} sources carry their SPDX identifier")
