@@ -29,6 +29,7 @@ struct TForm::Private {
     bool placed = false;
     bool created = false;
     bool freeing = false;
+    bool releaseBuffer = false;
     // Set by Close() for the close event it sends: where the close handler's
     // exception goes instead of the guarded dispatch.
     std::exception_ptr *closeError = nullptr;
@@ -103,6 +104,16 @@ void TForm::Position(TPosition position, int left, int top)
     d->designedPos = QPoint(left, top);
 }
 
+void TForm::ReleaseBufferWhenClosed(bool release)
+{
+    d->releaseBuffer = release;
+}
+
+bool TForm::ReleaseBufferWhenClosed() const
+{
+    return d->releaseBuffer;
+}
+
 void TForm::DoCreate()
 {
     if (d->created)
@@ -167,6 +178,19 @@ void TForm::ApplyCloseAction(TCloseAction action)
         return;
     case caHide:
         hide();
+        if (d->releaseBuffer && isWindow()) {
+            // Once the close is done: Qt has let the native window go by then,
+            // but keeps the backing store (743 x 548 x 4 bytes for a wizard)
+            // for as long as the widget lives.
+            QPointer<TForm> self(this);
+            QMetaObject::invokeMethod(
+                this,
+                [self] {
+                    if (self && self->isWindow() && self->isHidden())
+                        self->destroy();
+                },
+                Qt::QueuedConnection);
+        }
         break;
     case caMinimize:
         showMinimized();

@@ -66,14 +66,23 @@ public:
     /// Closes the form, as close() does: runs the close handler, then applies
     /// its action. Exceptions raised by the handler reach the caller here;
     /// through close() they go to the guarded dispatch. As with any Qt window,
-    /// a window that closes gives back its native window and pixel buffer;
-    /// the form stays allocated and shows again on request.
+    /// a window that closes gives back its native window; see
+    /// ReleaseBufferWhenClosed() for its pixel buffer.
     void Close();
     /// Releases the form. From inside one of its own handlers the release is
     /// deferred until the handler has returned; the form is hidden at once.
     void Free();
 
     bool Docked() const { return !isWindow(); } ///< True while the form is docked in a host.
+
+    /// Off by default. When on, a window that closes and hides (caHide) also
+    /// gives back its pixel buffer once the close is done, which Qt keeps
+    /// until the widget is destroyed; showing the form again makes a new one.
+    /// For windows that stay allocated but hidden for good, like a finished
+    /// wizard. Hiding the form by other means never releases anything.
+    void ReleaseBufferWhenClosed(bool release);
+    /// Whether a window that closes also gives back its pixel buffer.
+    bool ReleaseBufferWhenClosed() const;
 
     /// Every form created and not yet freed, oldest first.
     static QList<TForm *> AllForms();

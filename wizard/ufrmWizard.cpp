@@ -380,6 +380,9 @@ TfrmWizard::TfrmWizard()
 
     OnCreate([this](TObject *sender) { FormCreate(sender); });
     OnClose([this](TObject *sender, TCloseAction &action) { FormClose(sender, action); });
+    // A closed wizard stays allocated and hidden for good: its pixel buffer
+    // (about 1.6 MB) need not.
+    ReleaseBufferWhenClosed(true);
     DoCreate();
 }
 

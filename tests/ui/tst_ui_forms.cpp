@@ -66,8 +66,8 @@ private slots:
     void freeAllReleasesDockedAndTopLevelForms();
     void everySpellingOfShowBehavesTheSame_data();
     void everySpellingOfShowBehavesTheSame();
-    void nativeWindowIsReleasedOnlyByClosing_data();
-    void nativeWindowIsReleasedOnlyByClosing();
+    void nativeResourcesAreReleasedOnlyByClosing_data();
+    void nativeResourcesAreReleasedOnlyByClosing();
 
 private:
     testsupport::ExceptionLog FLog;
@@ -329,38 +329,48 @@ void TestForms::everySpellingOfShowBehavesTheSame()
     QVERIFY(!docked[1]->isVisible());
 }
 
-void TestForms::nativeWindowIsReleasedOnlyByClosing_data()
+void TestForms::nativeResourcesAreReleasedOnlyByClosing_data()
 {
     QTest::addColumn<bool>("byClose");
-    QTest::newRow("hide() keeps the native window") << false;
-    QTest::newRow("Close() gives it back, as Qt's close() does") << true;
+    QTest::addColumn<bool>("releaseBuffer");
+    QTest::newRow("hide() keeps everything") << false << false;
+    QTest::newRow("hide() keeps everything, buffer release on") << false << true;
+    QTest::newRow("Close() gives back the native window, as close() does") << true << false;
+    QTest::newRow("Close() with buffer release gives back the buffer too") << true << true;
 }
 
-void TestForms::nativeWindowIsReleasedOnlyByClosing()
+void TestForms::nativeResourcesAreReleasedOnlyByClosing()
 {
     // A program's own hide must not change its window's native id behind its
-    // back; a closed form, which stays allocated, holds no pixel buffer.
+    // back; a form that stays allocated after closing holds no pixel buffer
+    // when it asks for that.
     QFETCH(bool, byClose);
+    QFETCH(bool, releaseBuffer);
     auto *form = new TForm;
     form->ClientSize(200, 100);
+    QCOMPARE(form->ReleaseBufferWhenClosed(), false);
+    form->ReleaseBufferWhenClosed(releaseBuffer);
     form->Show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     const WId before = form->winId();
+    QVERIFY(form->backingStore());
 
     if (byClose)
         form->Close();
     else
         form->hide();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the release runs once the close is done
     QVERIFY(form->isHidden());
     QCOMPARE(form->testAttribute(Qt::WA_WState_Created), !byClose);
     if (!byClose)
         QCOMPARE(form->winId(), before);
+    QCOMPARE(form->backingStore() == nullptr, byClose && releaseBuffer);
 
-    // Either way the form shows again.
+    // Either way the form shows again, and paints.
     form->Show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QVERIFY(form->isVisible());
+    QVERIFY(form->backingStore());
 }
 
 QTEST_MAIN(TestForms)
