@@ -15,7 +15,8 @@
 //   --growth ours|qwizard             cost of the n-th window, one process
 //   --profile WHAT N                  repeats one side's action N times, nothing
 //                                     else, for a profiler (WHAT: progress,
-//                                     qprogressbar, open, qwizard-open)
+//                                     qprogressbar, open, qwizard-open, next,
+//                                     qwizard-next)
 //
 // Sections: platform run - profiling - orchestration - entry
 #include "Bench.h"
@@ -24,11 +25,21 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QWizard>
 
 #include <cstdio>
 #include <cstring>
+
+// Under callgrind with --collect-atstart=no, only the measured stretch of each
+// repetition (action to paint) is counted: the instructions per operation.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BENCH_TOGGLE_COLLECT() ((void)0)
+#endif
 
 namespace bench {
 
@@ -81,30 +92,74 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
         settle(100);
         for (int i = 0; i < n; ++i)
             driveLikeHandler(*bar);
-    } else if (what == QLatin1String("open") || what == QLatin1String("qwizard-open")) {
+    } else if (what == QLatin1String("open") || what == QLatin1String("qwizard-open") ||
+               what == QLatin1String("next") || what == QLatin1String("qwizard-next")) {
         // Also prints where the time goes: in the click, or until the paint.
         PeerLauncher peer;
-        const bool mine = what == QLatin1String("open");
-        std::vector<double> inClick, toPaint;
-        for (int i = 0; i < n; ++i) {
-            if (mine)
+        const bool mine = what == QLatin1String("open") || what == QLatin1String("next");
+        if (!mine) {
+            // As the benchmark does: its button is clicked on screen.
+            peer.window->move(20, 20);
+            peer.window->show();
+            waitUntil([&] { return peer.window->isVisible(); });
+            settle(200);
+        }
+        const bool next = what.endsWith(QLatin1String("next"));
+        const auto openOnce = [&] {
+            mine ? ours.open() : void(testsupport::tryClick(peer.button));
+        };
+        std::vector<double> inClick, toPaint, cpu;
+        // One unmeasured round first, as the benchmark has: one-time costs
+        // (fonts, style caches, the banner's decoding) land there.
+        for (int i = -1; i < n; ++i) {
+            const bool counted = i >= 0;
+            if (next) {
+                // To the home page, "Pessoa Física" chosen: not measured.
+                probe.arm([&](QObject *o) {
+                    return mine ? frmHome && o == frmHome.data() : peer.wizard && o == peer.pages[0].data();
+                });
+                openOnce();
+                waitUntil([&] { return probe.hit(); });
+                if (mine)
+                    testsupport::tryClick(frmHome->rg1->Button(0));
+                settle();
+            }
+            const QObject *const target = next ? (mine ? static_cast<QObject *>(frmPF.data()) : peer.pages[1].data())
+                                               : nullptr;
+            if (next)
+                probe.arm([target](QObject *o) { return o == target; });
+            else if (mine)
                 probe.arm([](QObject *o) { return frmHome && o == frmHome.data(); });
             else
                 probe.arm([&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); });
+            if (counted)
+                BENCH_TOGGLE_COLLECT();
+            const qint64 c0 = threadCpuNs();
             const qint64 t0 = nowNs();
-            mine ? ours.open() : void(testsupport::tryClick(peer.button));
+            if (!next)
+                openOnce();
+            else if (mine)
+                testsupport::tryClick(frmWizard->btnAvancar);
+            else
+                peer.wizard->next();
             const qint64 t1 = nowNs();
             waitUntil([&] { return probe.hit(); });
             const qint64 t2 = nowNs();
-            inClick.push_back(ms(t1 - t0));
-            toPaint.push_back(ms(t2 - t1));
+            const qint64 c2 = threadCpuNs();
+            if (counted) {
+                BENCH_TOGGLE_COLLECT();
+                inClick.push_back(ms(t1 - t0));
+                toPaint.push_back(ms(t2 - t1));
+                cpu.push_back(ms(c2 - c0));
+            }
             if (mine)
                 ours.discard();
             else
                 delete peer.wizard.data();
+            settle();
         }
-        out("%s: median %.2f ms in the click, %.2f ms more to the page's paint\n", qPrintable(what),
-            median(inClick), median(toPaint));
+        out("%s: median %.2f ms in the %s, %.2f ms more to the page's paint; %.2f ms of thread CPU time\n",
+            qPrintable(what), median(inClick), next ? "step" : "click", median(toPaint), median(cpu));
     } else {
         out("unknown profile: %s\n", qPrintable(what));
         return 2;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 namespace ui {
@@ -33,6 +34,7 @@ struct FactsAccess {
             throw Error(std::string(what) + ": not a control of this layer");
         return *f;
     }
+    static quint64 serialOf(const ControlFacts &f) { return f.FSerial; }
     static void setSerial(ControlFacts &f, quint64 s) { f.FSerial = s; }
     static void setDesign(ControlFacts &f, const QRect &r, QSize parent)
     {
@@ -84,20 +86,48 @@ int anchoredOffset(int designPos, int designSize, int designParent, int parent, 
 // facts each control carries. Qt runs it on every resize of the host.
 class AlignLayout final : public ItemListLayout {
 public:
-    using ItemListLayout::ItemListLayout;
+    explicit AlignLayout(QWidget *host)
+        : ItemListLayout(host)
+    {
+        // Told when a child comes or goes (Qt tells a layout only of its
+        // own items leaving).
+        host->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            FStale = true;
+        return ItemListLayout::eventFilter(watched, event);
+    }
 
     void adopt(QWidget *w)
     {
+        FStale = true;
         for (const QLayoutItem *item : items())
             if (item->widget() == w)
                 return;
-        addItem(new QWidgetItem(w));
+        ItemListLayout::addItem(new QWidgetItem(w));
+    }
+
+    // A child's facts changed: the next arrange must not be skipped.
+    void factsChanged() { FStale = true; }
+
+    void addItem(QLayoutItem *item) override
+    {
+        FStale = true;
+        ItemListLayout::addItem(item);
+    }
+    QLayoutItem *takeAt(int index) override
+    {
+        FStale = true;
+        return ItemListLayout::takeAt(index);
     }
 
     void setGeometry(const QRect &rect) override
     {
         QLayout::setGeometry(rect);
-        arrange(rect);
+        arrangeIfChanged(rect);
     }
 
     // Qt calls this when a child is shown or hidden (among others) and would
@@ -107,13 +137,47 @@ public:
     {
         QLayout::invalidate();
         if (const QWidget *host = parentWidget())
-            arrange(host->contentsRect());
+            arrangeIfChanged(host->contentsRect());
     }
 
     void arrange(const QRect &client);
 
 private:
+    // Qt invalidates the layout for every text, font, palette or size
+    // policy a child is given (about 140 times in opening a wizard), and
+    // almost none of them moves anything. The placement depends only on the
+    // host's rectangles, each child's geometry and visibility, and the
+    // children's facts; when none of that changed since the last arrange,
+    // arranging again would set every child to the geometry it already has.
+    void arrangeIfChanged(const QRect &client)
+    {
+        if (!FStale && client == FClient && matchesChildren())
+            return;
+        arrange(client);
+    }
+    bool matchesChildren() const;
+    void remember(const QRect &client);
+
+    struct Seen {
+        const QWidget *widget;
+        QRect geometry;
+        bool hidden;
+        bool window;
+    };
+
     bool FArranging = false;
+    // What the last arrange saw; FStale when facts or items changed since.
+    bool FStale = true;
+    QRect FClient;
+    QSize FHostSize;
+    std::vector<Seen> FSeen;
+};
+
+// A control of the host being arranged, with its facts looked up once.
+struct Kid {
+    quint64 serial;
+    QWidget *widget;
+    const ControlFacts *facts;
 };
 
 void AlignLayout::arrange(const QRect &client)
@@ -122,12 +186,23 @@ void AlignLayout::arrange(const QRect &client)
     if (!host || FArranging)
         return;
     const QScopedValueRollback<bool> arranging(FArranging, true);
-    const QList<QWidget *> children = Controls(host);
+    // The controls, first to last, each with its facts looked up once.
+    QVarLengthArray<Kid, 16> kids;
+    for (QObject *o : host->children()) {
+        if (!o->isWidgetType())
+            continue;
+        auto *w = static_cast<QWidget *>(o);
+        const ControlFacts *f = w->isWindow() ? nullptr : FactsAccess::of(w);
+        if (f && FactsAccess::serialOf(*f))
+            kids.append({FactsAccess::serialOf(*f), w, f});
+    }
+    std::stable_sort(kids.begin(), kids.end(), [](const Kid &a, const Kid &b) { return a.serial < b.serial; });
     QRect area = client;
     // Edges first, in the platform's order, then the client filler.
     for (TAlign pass : {alTop, alBottom, alLeft, alRight}) {
-        for (QWidget *c : children) {
-            if (Align(c) != pass || c->isHidden())
+        for (const Kid &k : kids) {
+            QWidget *c = k.widget;
+            if (FactsAccess::align(*k.facts) != pass || c->isHidden())
                 continue;
             switch (pass) {
             case alTop:
@@ -151,29 +226,73 @@ void AlignLayout::arrange(const QRect &client)
             }
         }
     }
-    for (QWidget *c : children) {
-        if (Align(c) == alClient && !c->isHidden())
-            Place(c, area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0)));
+    for (const Kid &k : kids) {
+        if (FactsAccess::align(*k.facts) == alClient && !k.widget->isHidden())
+            Place(k.widget, area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0)));
     }
-    for (QWidget *c : children) {
-        const ControlFacts *f = FactsAccess::of(c);
+    for (const Kid &k : kids) {
         QRect d;
         QSize ps;
-        if (!f || FactsAccess::align(*f) != alNone || !FactsAccess::design(*f, &d, &ps))
+        if (FactsAccess::align(*k.facts) != alNone || !FactsAccess::design(*k.facts, &d, &ps))
             continue;
-        const TAnchors a = FactsAccess::anchors(*f);
+        const TAnchors a = FactsAccess::anchors(*k.facts);
         int w = 0, h = 0;
         const int x = anchoredOffset(d.left(), d.width(), ps.width(), host->width(), a & akLeft,
                                      a & akRight, &w);
         const int y = anchoredOffset(d.top(), d.height(), ps.height(), host->height(), a & akTop,
                                      a & akBottom, &h);
-        Place(c, QRect(x, y, w, h));
+        Place(k.widget, QRect(x, y, w, h));
     }
+    remember(client);
+}
+
+bool AlignLayout::matchesChildren() const
+{
+    const QWidget *host = parentWidget();
+    if (host->size() != FHostSize)
+        return false;
+    std::size_t i = 0;
+    for (const QObject *o : host->children()) {
+        if (!o->isWidgetType())
+            continue;
+        const auto *w = static_cast<const QWidget *>(o);
+        if (i == FSeen.size())
+            return false;
+        const Seen &seen = FSeen[i++];
+        if (seen.widget != w || seen.geometry != w->geometry() || seen.hidden != w->isHidden() ||
+            seen.window != w->isWindow())
+            return false;
+    }
+    return i == FSeen.size();
+}
+
+void AlignLayout::remember(const QRect &client)
+{
+    const QWidget *host = parentWidget();
+    FClient = client;
+    FHostSize = host->size();
+    FSeen.clear();
+    for (const QObject *o : host->children()) {
+        if (!o->isWidgetType())
+            continue;
+        const auto *w = static_cast<const QWidget *>(o);
+        FSeen.push_back({w, w->geometry(), w->isHidden(), w->isWindow()});
+    }
+    FStale = false;
 }
 
 AlignLayout *alignLayoutOf(const QWidget *host)
 {
-    return host ? dynamic_cast<AlignLayout *>(host->layout()) : nullptr;
+    QLayout *l = host ? host->layout() : nullptr;
+    // AlignLayout is final: comparing the exact type is the whole test.
+    return l && typeid(*l) == typeid(AlignLayout) ? static_cast<AlignLayout *>(l) : nullptr;
+}
+
+// w's facts changed: its host must arrange again at the next occasion.
+void factsChanged(const QWidget *w)
+{
+    if (AlignLayout *l = alignLayoutOf(w->parentWidget()))
+        l->factsChanged();
 }
 
 // The host's alignment layout, made on first need. A host that already has
@@ -202,12 +321,14 @@ void SetBounds(QWidget *w, int left, int top, int width, int height)
     const QRect r(left, top, width, height);
     const QWidget *p = w->parentWidget();
     FactsAccess::setDesign(FactsAccess::require(w, "SetBounds"), r, p ? p->size() : QSize());
+    factsChanged(w);
     Place(w, r);
 }
 
 void Resize(QWidget *w, QSize size)
 {
     FactsAccess::setDesignSize(FactsAccess::require(w, "Resize"), size);
+    factsChanged(w);
     Place(w, QRect(w->pos(), size));
 }
 
@@ -230,6 +351,7 @@ TAlign Align(const QWidget *w)
 void SetAnchors(QWidget *w, TAnchors anchors)
 {
     FactsAccess::anchors(FactsAccess::require(w, "SetAnchors")) = anchors;
+    factsChanged(w);
 }
 
 TAnchors Anchors(const QWidget *w)
@@ -333,8 +455,12 @@ void collectFocusChain(QWidget *host, QList<QWidget *> &out)
     for (QObject *o : host->children()) {
         auto *w = qobject_cast<QWidget *>(o);
         if (w && !w->isWindow()) {
-            const int t = TabOrder(w);
-            kids.push_back({t < 0 ? std::numeric_limits<int>::max() : t, FactsAccess::serial(w), w});
+            // One look-up of the facts for both keys.
+            const ControlFacts *f = FactsAccess::of(w);
+            const int t = f ? FactsAccess::tabOrder(*f) : -1;
+            const quint64 serial = f && FactsAccess::serialOf(*f) ? FactsAccess::serialOf(*f)
+                                                                   : std::numeric_limits<quint64>::max();
+            kids.push_back({t < 0 ? std::numeric_limits<int>::max() : t, serial, w});
         }
     }
     // Designed tab order first, then creation order, then Qt's own order.
