@@ -9,11 +9,21 @@ namespace ui {
 
 // Puts the tab row on top (when any tab shows) and every sheet in the area
 // below it; Qt runs it whenever the page control is resized.
+struct TPageControl::Private {
+    SheetLayout *FLayout = nullptr;
+    QTabBar *FTabs = nullptr;
+    QList<TTabSheet *> FPages;
+    QList<TTabSheet *> FTabOwners; // sheet of each tab bar index
+    QPointer<TTabSheet> FActive;
+    TTabStyle FStyle = tsTabs;
+    bool FSyncingTabs = false; // the tab row is being set from here, not by a click
+};
+
 class TPageControl::SheetLayout final : public QLayout {
 public:
     explicit SheetLayout(TPageControl *pages)
         : QLayout(pages)
-        , FPages(pages)
+        , FOwner(pages)
     {
         setContentsMargins(0, 0, 0, 0);
         setSizeConstraint(QLayout::SetNoConstraint);
@@ -26,33 +36,34 @@ public:
     QLayoutItem *takeAt(int) override { return nullptr; }
     Qt::Orientations expandingDirections() const override { return {}; }
     QSize minimumSize() const override { return QSize(0, 0); }
-    QSize sizeHint() const override { return FPages->size(); }
+    QSize sizeHint() const override { return FOwner->size(); }
 
     void setGeometry(const QRect &rect) override
     {
         QLayout::setGeometry(rect);
-        FPages->FTabs->setGeometry(0, 0, FPages->width(), FPages->FTabs->sizeHint().height());
-        const QRect area = FPages->SheetArea();
-        for (TTabSheet *s : std::as_const(FPages->FPages))
+        FOwner->d->FTabs->setGeometry(0, 0, FOwner->width(), FOwner->d->FTabs->sizeHint().height());
+        const QRect area = FOwner->SheetArea();
+        for (TTabSheet *s : std::as_const(FOwner->d->FPages))
             Place(s, area);
     }
 
 private:
-    TPageControl *FPages;
+    TPageControl *FOwner;
 };
 
 TPageControl::TPageControl(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<Private>())
 {
     ui::Register(this);
-    FLayout = new SheetLayout(this);
-    FTabs = new QTabBar(this);
-    FTabs->setDrawBase(false);
-    FTabs->hide();
-    connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
-        if (FSyncingTabs || index < 0 || index >= FTabOwners.size())
+    d->FLayout = new SheetLayout(this);
+    d->FTabs = new QTabBar(this);
+    d->FTabs->setDrawBase(false);
+    d->FTabs->hide();
+    connect(d->FTabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (d->FSyncingTabs || index < 0 || index >= d->FTabOwners.size())
             return;
-        TTabSheet *sheet = FTabOwners.at(index);
+        TTabSheet *sheet = d->FTabOwners.at(index);
         ui::Dispatch(this, [&] { ActivePage(sheet); });
     });
     setFocusPolicy(Qt::NoFocus);
@@ -61,43 +72,58 @@ TPageControl::TPageControl(QWidget *parent)
 TPageControl::~TPageControl()
 {
     // Sheets are children and die with us; make sure they do not call back.
-    for (TTabSheet *s : FPages)
+    for (TTabSheet *s : d->FPages)
         s->FPageControl = nullptr;
-    FPages.clear();
+    d->FPages.clear();
 }
 
 void TPageControl::Style(TTabStyle style)
 {
-    FStyle = style;
-    FTabs->setDocumentMode(style != tsTabs);
-    FTabs->setExpanding(false);
+    d->FStyle = style;
+    d->FTabs->setDocumentMode(style != tsTabs);
+    d->FTabs->setExpanding(false);
+}
+
+TTabStyle TPageControl::Style() const
+{
+    return d->FStyle;
+}
+
+int TPageControl::PageCount() const
+{
+    return int(d->FPages.size());
+}
+
+TTabSheet *TPageControl::ActivePage() const
+{
+    return d->FActive;
 }
 
 TTabSheet *TPageControl::Pages(int index) const
 {
-    if (index < 0 || index >= FPages.size())
+    if (index < 0 || index >= d->FPages.size())
         throw ui::Error("Pages: sheet index out of bounds (" + std::to_string(index) + ")");
-    return FPages.at(index);
+    return d->FPages.at(index);
 }
 
 int TPageControl::ActivePageIndex() const
 {
-    return FActive ? int(FPages.indexOf(FActive.data())) : -1;
+    return d->FActive ? int(d->FPages.indexOf(d->FActive.data())) : -1;
 }
 
 void TPageControl::ActivePageIndex(int index)
 {
-    ActivePage(index >= 0 && index < FPages.size() ? FPages.at(index) : nullptr);
+    ActivePage(index >= 0 && index < d->FPages.size() ? d->FPages.at(index) : nullptr);
 }
 
 void TPageControl::ActivePage(TTabSheet *sheet)
 {
     if (sheet && sheet->FPageControl != this)
         throw ui::Error("ActivePage: the sheet belongs to another page control");
-    if (sheet == FActive)
+    if (sheet == d->FActive)
         return;
-    TTabSheet *before = FActive;
-    FActive = sheet;
+    TTabSheet *before = d->FActive;
+    d->FActive = sheet;
     if (sheet) {
         ui::Place(sheet, SheetArea());
         sheet->setVisible(true);
@@ -105,22 +131,22 @@ void TPageControl::ActivePage(TTabSheet *sheet)
     }
     if (before)
         before->setVisible(false);
-    FSyncingTabs = true;
-    FTabs->setCurrentIndex(int(FTabOwners.indexOf(sheet)));
-    FSyncingTabs = false;
+    d->FSyncingTabs = true;
+    d->FTabs->setCurrentIndex(int(d->FTabOwners.indexOf(sheet)));
+    d->FSyncingTabs = false;
 }
 
 QRect TPageControl::SheetArea() const
 {
     QRect r = rect();
-    if (!FTabs->isHidden())
-        r.setTop(FTabs->sizeHint().height());
+    if (!d->FTabs->isHidden())
+        r.setTop(d->FTabs->sizeHint().height());
     return r;
 }
 
 void TPageControl::Attach(TTabSheet *sheet)
 {
-    FPages << sheet;
+    d->FPages << sheet;
     if (sheet->parentWidget() != this)
         sheet->setParent(this);
     RebuildTabs();
@@ -129,9 +155,9 @@ void TPageControl::Attach(TTabSheet *sheet)
 
 void TPageControl::Detach(TTabSheet *sheet)
 {
-    FPages.removeAll(sheet);
-    if (FActive == sheet)
-        FActive = nullptr;
+    d->FPages.removeAll(sheet);
+    if (d->FActive == sheet)
+        d->FActive = nullptr;
     RebuildTabs();
 }
 
@@ -141,31 +167,31 @@ void TPageControl::TabsChanged(bool hidden)
     if (!hidden)
         return;
     const bool anyTab =
-        std::any_of(FPages.cbegin(), FPages.cend(), [](const TTabSheet *s) { return s->TabVisible(); });
-    if (!anyTab && FActive) {
+        std::any_of(d->FPages.cbegin(), d->FPages.cend(), [](const TTabSheet *s) { return s->TabVisible(); });
+    if (!anyTab && d->FActive) {
         // With no tab left to show, the page control has no active sheet.
-        TTabSheet *before = FActive;
-        FActive = nullptr;
+        TTabSheet *before = d->FActive;
+        d->FActive = nullptr;
         before->setVisible(false);
     }
 }
 
 void TPageControl::RebuildTabs()
 {
-    FSyncingTabs = true;
-    while (FTabs->count() > 0)
-        FTabs->removeTab(0);
-    FTabOwners.clear();
-    for (TTabSheet *s : FPages) {
+    d->FSyncingTabs = true;
+    while (d->FTabs->count() > 0)
+        d->FTabs->removeTab(0);
+    d->FTabOwners.clear();
+    for (TTabSheet *s : d->FPages) {
         if (!s->TabVisible())
             continue;
-        FTabs->addTab(s->Caption());
-        FTabOwners << s;
+        d->FTabs->addTab(s->Caption());
+        d->FTabOwners << s;
     }
-    FTabs->setVisible(!FTabOwners.isEmpty());
-    FTabs->setCurrentIndex(int(FTabOwners.indexOf(FActive.data())));
-    FSyncingTabs = false;
-    FLayout->setGeometry(rect());
+    d->FTabs->setVisible(!d->FTabOwners.isEmpty());
+    d->FTabs->setCurrentIndex(int(d->FTabOwners.indexOf(d->FActive.data())));
+    d->FSyncingTabs = false;
+    d->FLayout->setGeometry(rect());
 }
 
 TTabSheet::TTabSheet(QWidget *owner)
@@ -213,7 +239,7 @@ void TTabSheet::TabVisible(bool visible)
 
 int TTabSheet::PageIndex() const
 {
-    return FPageControl ? int(FPageControl->FPages.indexOf(const_cast<TTabSheet *>(this))) : -1;
+    return FPageControl ? int(FPageControl->d->FPages.indexOf(const_cast<TTabSheet *>(this))) : -1;
 }
 
 void TTabSheet::childEvent(QChildEvent *event)

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QTabBar;
 
 namespace ui {
@@ -33,12 +35,12 @@ public:
     ~TPageControl() override; ///< Its sheets, being its children, go with it.
 
     void Style(TTabStyle style); ///< Sets how the tabs are drawn.
-    TTabStyle Style() const { return FStyle; } ///< How the tabs are drawn.
+    TTabStyle Style() const; ///< How the tabs are drawn.
 
-    int PageCount() const { return int(FPages.size()); } ///< How many sheets it holds.
+    int PageCount() const; ///< How many sheets it holds.
     TTabSheet *Pages(int index) const; ///< throws ui::Error when out of range
 
-    TTabSheet *ActivePage() const { return FActive; } ///< The sheet that shows; nullptr when none.
+    TTabSheet *ActivePage() const; ///< The sheet that shows; nullptr when none.
     /// nullptr leaves no sheet active. Activating the active sheet changes nothing.
     void ActivePage(TTabSheet *sheet);
     int ActivePageIndex() const; ///< The active sheet's index; -1 when none.
@@ -56,13 +58,8 @@ private:
     void TabsChanged(bool hidden);
     void RebuildTabs();
 
-    SheetLayout *FLayout = nullptr;
-    QTabBar *FTabs = nullptr;
-    QList<TTabSheet *> FPages;
-    QList<TTabSheet *> FTabOwners; ///< sheet of each tab bar index
-    QPointer<TTabSheet> FActive;
-    TTabStyle FStyle = tsTabs;
-    bool FSyncingTabs = false;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// One sheet of a TPageControl; hosts controls or a docked form.
