@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -276,6 +277,27 @@ long heapKiB()
 {
     const struct mallinfo2 mi = mallinfo2();
     return long((mi.uordblks + mi.hblkhd) / 1024);
+}
+
+QList<QByteArray> childReport(const QStringList &args, const QByteArray &tag, qsizetype words,
+                              int timeoutMs)
+{
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments(args);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start();
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return {};
+    }
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> w = line.split(' ');
+        if (w.size() == words && w[0] == tag)
+            return w;
+    }
+    return {};
 }
 
 long rssKiB()

@@ -158,6 +158,12 @@ double toFirstPaint(PaintProbe &probe, std::function<bool(QObject *)> match,
 long rssKiB();
 long heapKiB();
 
+// Runs this benchmark again with args, in a process of its own, and returns
+// the words of the line of its output that starts with tag and has `words`
+// words; empty when it printed none or did not end within timeoutMs.
+QList<QByteArray> childReport(const QStringList &args, const QByteArray &tag, qsizetype words,
+                              int timeoutMs);
+
 // ------------------------------------------------------------- the two sides
 
 // A launcher-like window whose button opens a QWizard with three pages built

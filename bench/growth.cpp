@@ -8,7 +8,6 @@
 #include "Bench.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QWizard>
 
@@ -51,25 +50,14 @@ void reportGrowth(const std::function<double()> &open, const std::function<void(
 
 Growth spawnGrowth(const QString &side)
 {
-    QProcess p;
-    p.setProgram(QCoreApplication::applicationFilePath());
-    p.setArguments({QStringLiteral("--growth"), side});
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start();
     Growth g;
-    if (!p.waitForFinished(300000)) {
-        p.kill();
-        p.waitForFinished(2000);
+    const QList<QByteArray> w =
+        childReport({QStringLiteral("--growth"), side}, "growth", qsizetype(kAt.size()) + 1, 300000);
+    if (w.isEmpty())
         return g;
-    }
-    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> w = line.split(' ');
-        if (w.size() == qsizetype(kAt.size()) + 1 && w[0] == "growth") {
-            for (std::size_t i = 0; i < kAt.size(); ++i)
-                g.ms[i] = w[qsizetype(i) + 1].toDouble();
-            g.ok = true;
-        }
-    }
+    for (std::size_t i = 0; i < kAt.size(); ++i)
+        g.ms[i] = w[qsizetype(i) + 1].toDouble();
+    g.ok = true;
     return g;
 }
 

@@ -5,7 +5,6 @@
 #include "Bench.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QWizard>
 
@@ -47,30 +46,19 @@ void reportMem(int n, const std::function<void()> &openOne, const std::function<
 
 MemFigures spawnMem(const QString &side)
 {
-    QProcess p;
-    p.setProgram(QCoreApplication::applicationFilePath());
-    p.setArguments({QStringLiteral("--mem"), side, QString::number(kMemWizards)});
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start();
     MemFigures f;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished(2000);
+    const QList<QByteArray> w =
+        childReport({QStringLiteral("--mem"), side, QString::number(kMemWizards)}, "mem", 8, 120000);
+    if (w.isEmpty())
         return f;
-    }
-    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> w = line.split(' ');
-        if (w.size() == 8 && w[0] == "mem") {
-            f.launcher = w[1].toDouble();
-            f.one = w[2].toDouble();
-            f.finished = w[3].toDouble();
-            f.after = w[4].toDouble();
-            f.n = w[5].toInt();
-            f.heapFinished = w[6].toDouble();
-            f.heapAfter = w[7].toDouble();
-            f.ok = true;
-        }
-    }
+    f.launcher = w[1].toDouble();
+    f.one = w[2].toDouble();
+    f.finished = w[3].toDouble();
+    f.after = w[4].toDouble();
+    f.n = w[5].toInt();
+    f.heapFinished = w[6].toDouble();
+    f.heapAfter = w[7].toDouble();
+    f.ok = true;
     return f;
 }
 

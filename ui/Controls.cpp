@@ -22,9 +22,9 @@ namespace ui {
 struct FactsAccess {
     static ControlFacts *of(QWidget *w) { return dynamic_cast<ControlFacts *>(w); }
     static const ControlFacts *of(const QWidget *w) { return dynamic_cast<const ControlFacts *>(w); }
-    static quint64 serial(const QWidget *w)
+    // Creation order as a sort key; registered controls come first.
+    static quint64 orderKey(const ControlFacts *f)
     {
-        const ControlFacts *f = of(w);
         return f && f->FSerial ? f->FSerial : std::numeric_limits<quint64>::max();
     }
     static ControlFacts &require(QWidget *w, const char *what)
@@ -34,7 +34,6 @@ struct FactsAccess {
             throw Error(std::string(what) + ": not a control of this layer");
         return *f;
     }
-    static quint64 serialOf(const ControlFacts &f) { return f.FSerial; }
     static void setSerial(ControlFacts &f, quint64 s) { f.FSerial = s; }
     static void setDesign(ControlFacts &f, const QRect &r, QSize parent)
     {
@@ -86,20 +85,7 @@ int anchoredOffset(int designPos, int designSize, int designParent, int parent, 
 // facts each control carries. Qt runs it on every resize of the host.
 class AlignLayout final : public ItemListLayout {
 public:
-    explicit AlignLayout(QWidget *host)
-        : ItemListLayout(host)
-    {
-        // Told when a child comes or goes (Qt tells a layout only of its
-        // own items leaving).
-        host->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
-            FStale = true;
-        return ItemListLayout::eventFilter(watched, event);
-    }
+    using ItemListLayout::ItemListLayout;
 
     void adopt(QWidget *w)
     {
@@ -107,22 +93,11 @@ public:
         for (const QLayoutItem *item : items())
             if (item->widget() == w)
                 return;
-        ItemListLayout::addItem(new QWidgetItem(w));
+        addItem(new QWidgetItem(w));
     }
 
     // A child's facts changed: the next arrange must not be skipped.
     void factsChanged() { FStale = true; }
-
-    void addItem(QLayoutItem *item) override
-    {
-        FStale = true;
-        ItemListLayout::addItem(item);
-    }
-    QLayoutItem *takeAt(int index) override
-    {
-        FStale = true;
-        return ItemListLayout::takeAt(index);
-    }
 
     void setGeometry(const QRect &rect) override
     {
@@ -166,19 +141,37 @@ private:
     };
 
     bool FArranging = false;
-    // What the last arrange saw; FStale when facts or items changed since.
+    // What the last arrange saw (children coming and going included); FStale
+    // when a control's facts changed since.
     bool FStale = true;
     QRect FClient;
     QSize FHostSize;
     std::vector<Seen> FSeen;
 };
 
-// A control of the host being arranged, with its facts looked up once.
+// A control of a host, with its facts looked up once.
 struct Kid {
     quint64 serial;
     QWidget *widget;
     const ControlFacts *facts;
 };
+
+// The host's registered controls, first to last in creation order.
+QVarLengthArray<Kid, 16> kidsOf(const QWidget *host)
+{
+    QVarLengthArray<Kid, 16> kids;
+    for (QObject *o : host->children()) {
+        if (!o->isWidgetType())
+            continue;
+        auto *w = static_cast<QWidget *>(o);
+        const ControlFacts *f = w->isWindow() ? nullptr : FactsAccess::of(w);
+        const quint64 key = FactsAccess::orderKey(f);
+        if (key != std::numeric_limits<quint64>::max())
+            kids.append({key, w, f});
+    }
+    std::stable_sort(kids.begin(), kids.end(), [](const Kid &a, const Kid &b) { return a.serial < b.serial; });
+    return kids;
+}
 
 void AlignLayout::arrange(const QRect &client)
 {
@@ -186,17 +179,7 @@ void AlignLayout::arrange(const QRect &client)
     if (!host || FArranging)
         return;
     const QScopedValueRollback<bool> arranging(FArranging, true);
-    // The controls, first to last, each with its facts looked up once.
-    QVarLengthArray<Kid, 16> kids;
-    for (QObject *o : host->children()) {
-        if (!o->isWidgetType())
-            continue;
-        auto *w = static_cast<QWidget *>(o);
-        const ControlFacts *f = w->isWindow() ? nullptr : FactsAccess::of(w);
-        if (f && FactsAccess::serialOf(*f))
-            kids.append({FactsAccess::serialOf(*f), w, f});
-    }
-    std::stable_sort(kids.begin(), kids.end(), [](const Kid &a, const Kid &b) { return a.serial < b.serial; });
+    const QVarLengthArray<Kid, 16> kids = kidsOf(host);
     QRect area = client;
     // Edges first, in the platform's order, then the client filler.
     for (TAlign pass : {alTop, alBottom, alLeft, alRight}) {
@@ -383,21 +366,10 @@ QList<QWidget *> Controls(const QWidget *host)
     QList<QWidget *> out;
     if (!host)
         return out;
-    // Each serial read once, not at every comparison of the sort.
-    QVarLengthArray<std::pair<quint64, QWidget *>, 16> found;
-    for (QObject *o : host->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow())
-            continue;
-        const quint64 serial = FactsAccess::serial(w);
-        if (serial != std::numeric_limits<quint64>::max())
-            found.append({serial, w});
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    out.reserve(found.size());
-    for (const auto &f : found)
-        out << f.second;
+    const QVarLengthArray<Kid, 16> kids = kidsOf(host);
+    out.reserve(kids.size());
+    for (const Kid &k : kids)
+        out << k.widget;
     return out;
 }
 
@@ -446,30 +418,28 @@ void collectFocusChain(QWidget *host, QList<QWidget *> &out)
 {
     // Keys are read once per child, not at every comparison: every dock
     // rebuilds the chain of the whole window, thousands of sheets included.
-    struct Kid {
+    struct Entry {
         qint64 order;
         quint64 serial;
         QWidget *w;
     };
-    std::vector<Kid> kids;
+    std::vector<Entry> kids;
     for (QObject *o : host->children()) {
         auto *w = qobject_cast<QWidget *>(o);
         if (w && !w->isWindow()) {
             // One look-up of the facts for both keys.
             const ControlFacts *f = FactsAccess::of(w);
             const int t = f ? FactsAccess::tabOrder(*f) : -1;
-            const quint64 serial = f && FactsAccess::serialOf(*f) ? FactsAccess::serialOf(*f)
-                                                                   : std::numeric_limits<quint64>::max();
-            kids.push_back({t < 0 ? std::numeric_limits<int>::max() : t, serial, w});
+            kids.push_back({t < 0 ? std::numeric_limits<int>::max() : t, FactsAccess::orderKey(f), w});
         }
     }
     // Designed tab order first, then creation order, then Qt's own order.
-    std::stable_sort(kids.begin(), kids.end(), [](const Kid &a, const Kid &b) {
+    std::stable_sort(kids.begin(), kids.end(), [](const Entry &a, const Entry &b) {
         if (a.order != b.order)
             return a.order < b.order;
         return a.serial < b.serial;
     });
-    for (const Kid &kid : kids) {
+    for (const Entry &kid : kids) {
         QWidget *w = kid.w;
         if (w->focusPolicy() & Qt::TabFocus)
             out << w;
