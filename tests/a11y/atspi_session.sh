@@ -34,4 +34,10 @@ xvfb_start "$work/xvfb.log" 10 -screen 0 1280x1024x24 || { echo "atspi: $xvfb_er
 # No desktop settings here: the toolkit is told to expose itself regardless.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-dbus-run-session -- "$python" "$here/atspi_read.py" "$program"
+rc=0
+dbus-run-session -- "$python" "$here/atspi_read.py" "$program" || rc=$?
+if ((rc != 0)) && [[ -s $work/xvfb.log ]]; then
+  echo "atspi: the X server said:" >&2
+  tail -n 20 "$work/xvfb.log" >&2
+fi
+exit "$rc"

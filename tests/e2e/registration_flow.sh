@@ -437,8 +437,7 @@ close_launcher_and_wait() {
 # The flow
 
 step "start Xvfb"
-# -noreset: the server must not restart when the program, its last client, ends.
-xvfb_start "$out/xvfb.log" "$timeout" -screen 0 "$screen_spec" -dpi 96 -noreset || die "$xvfb_error"
+xvfb_start "$out/xvfb.log" "$timeout" -screen 0 "$screen_spec" -dpi 96 || die "$xvfb_error"
 echo "   display $DISPLAY, screen $screen_spec, scale $scale"
 
 step "start the program"

@@ -88,7 +88,7 @@ for line in "${rows[@]}"; do
       env_args+=(DISPLAY=":$n")
       ;;
     *)
-      xvfb_start "$work/xvfb.log" "$timeout" -screen 0 "$screen" -noreset || { fail "$xvfb_error"; continue; }
+      xvfb_start "$work/xvfb.log" "$timeout" -screen 0 "$screen" || { fail "$xvfb_error"; continue; }
       env_args+=(DISPLAY="$DISPLAY")
       ;;
   esac

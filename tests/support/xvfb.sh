@@ -7,14 +7,17 @@ xvfb_error=""
 
 # xvfb_start LOG SECONDS [XVFB_ARGS...]
 # Starts Xvfb on a display number it picks itself (no TCP), its output in
-# LOG, and exports DISPLAY. Sets xvfb_pid. Returns 1 with the reason in
+# LOG, and exports DISPLAY. Always with -noreset: without it the server
+# restarts whenever its last client leaves, and a client that connects
+# meanwhile is refused (a helper that peeks at the root window and leaves,
+# such as the accessibility bus lookup, is enough to cause that). Sets xvfb_pid. Returns 1 with the reason in
 # xvfb_error when no display came within SECONDS.
 xvfb_start() {
   local log=$1 seconds=$2 display_file
   shift 2
   display_file=$(mktemp)
   # Xvfb writes the display number to fd 3 once it accepts clients.
-  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$display_file" >"$log" 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$display_file" >"$log" 2>&1 &
   xvfb_pid=$!
   local deadline=$((SECONDS + seconds))
   until [[ -s $display_file ]]; do
