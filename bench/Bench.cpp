@@ -358,7 +358,7 @@ void PeerLauncher::open()
     (new QLabel(QStringLiteral("apresentação"), home))->setGeometry(at("TfrmHome", "lbl1"));
     auto *choice = new QGroupBox(QStringLiteral("Escolha o tipo de pessoa"), home);
     choice->setGeometry(at("TfrmHome", "rg1"));
-    radio(QStringLiteral("Pessoa Física"), choice, {8, 30, 170, 17});
+    personChoice = radio(QStringLiteral("Pessoa Física"), choice, {8, 30, 170, 17});
     radio(QStringLiteral("Pessoa Jurídica"), choice, {8, 65, 170, 17});
 
     auto *person = new QWizardPage;
@@ -389,6 +389,18 @@ void PeerLauncher::open()
     pages[2] = address;
     wizard = wz;
     wz->show();
+}
+
+void PeerLauncher::choosePerson()
+{
+    if (personChoice)
+        testsupport::tryClick(personChoice);
+}
+
+void PeerLauncher::clickNext()
+{
+    if (wizard)
+        testsupport::tryClick(wizard->button(QWizard::NextButton));
 }
 
 void Ours::open()

@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRadioButton>
 #include <QString>
 
 #include <cmath>
@@ -176,9 +177,14 @@ struct PeerLauncher {
     QPushButton *button = nullptr;
     QPointer<QWizard> wizard;
     QPointer<QWidget> pages[3];
+    QPointer<QRadioButton> personChoice; // "Pessoa Física" on the home page
     QPixmap banner;
 
     void open(); // what the button does
+    // The user's page change, as on ours: the choice clicked (not timed),
+    // then the wizard's own Next button clicked (timed by the caller).
+    void choosePerson();
+    void clickNext();
 };
 
 // The program's launcher and flow, driven through the tests' fixture with

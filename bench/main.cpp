@@ -122,6 +122,8 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
                 waitUntil([&] { return probe.hit(); });
                 if (mine)
                     testsupport::tryClick(frmHome->rg1->Button(0));
+                else
+                    peer.choosePerson();
                 settle();
             }
             const QObject *const target = next ? (mine ? static_cast<QObject *>(frmPF.data()) : peer.pages[1].data())
@@ -141,7 +143,7 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
             else if (mine)
                 testsupport::tryClick(frmWizard->btnAvancar);
             else
-                peer.wizard->next();
+                peer.clickNext();
             const qint64 t1 = nowNs();
             waitUntil([&] { return probe.hit(); });
             const qint64 t2 = nowNs();

@@ -10,6 +10,23 @@
 
 namespace bench {
 
+namespace {
+
+// Operations per sample. One open or page change takes 1-6 ms, short enough
+// for a single preemption on a shared machine to move its ratio by a
+// quarter; the sum of a few, each run as usual, keeps that to a fraction.
+constexpr int kBatch = 5;
+
+Sample batchOf(const std::function<double()> &once)
+{
+    double sum = 0;
+    for (int i = 0; i < kBatch; ++i)
+        sum += once();
+    return Sample{sum / kBatch, kNaN};
+}
+
+} // namespace
+
 void benchWizard(Ours &ours, PaintProbe &probe)
 {
     PeerLauncher peer;
@@ -33,13 +50,13 @@ void benchWizard(Ours &ours, PaintProbe &probe)
         settle();
         const double t = openOurs();
         ours.discard();
-        return Sample{t, kNaN};
+        return t;
     };
     auto openPeerOnce = [&] {
         settle();
         const double t = openPeer();
         discardPeer();
-        return Sample{t, kNaN};
+        return t;
     };
     auto nextOurs = [&] {
         settle();
@@ -49,16 +66,17 @@ void benchWizard(Ours &ours, PaintProbe &probe)
         const double t = toFirstPaint(probe, [](QObject *o) { return frmPF && o == frmPF.data(); },
                                       [] { testsupport::tryClick(frmWizard->btnAvancar); });
         ours.discard();
-        return Sample{t, kNaN};
+        return t;
     };
     auto nextPeer = [&] {
         settle();
         openPeer();
+        peer.choosePerson();
         settle();
         const double t = toFirstPaint(probe, [&](QObject *o) { return peer.wizard && o == peer.pages[1].data(); },
-                                      [&] { peer.wizard->next(); });
+                                      [&] { peer.clickNext(); });
         discardPeer();
-        return Sample{t, kNaN};
+        return t;
     };
 
     // Unmeasured first rounds: one-time costs (fonts, style caches) land
@@ -68,16 +86,20 @@ void benchWizard(Ours &ours, PaintProbe &probe)
     nextOurs();
     nextPeer();
 
-    const Pairs open = runPairs({.minPairs = 15, .budgetSeconds = 30}, openOnce, openPeerOnce);
-    out("\nOpening a wizard: \"Abrir Wizard\" clicked to the home page painted; %s\n", qPrintable(open.how()));
+    const Pairs open = runPairs({.minPairs = 15, .budgetSeconds = 30}, [&] { return batchOf(openOnce); },
+                                [&] { return batchOf(openPeerOnce); });
+    out("\nOpening a wizard: \"Abrir Wizard\" clicked to the home page painted, mean of %d per sample; %s\n",
+        kBatch, qPrintable(open.how()));
     out("  %-44s %8.2f ms\n", "ours: TfrmWizard with the flow's forms", open.oursMedian());
     out("  %-44s %8.2f ms\n", "QWizard with three pages", open.peerMedian());
     target("open: ours / QWizard", spreadOf(open.ratios()), 0.90, true);
 
-    const Pairs next = runPairs({.minPairs = 15, .budgetSeconds = 30}, nextOurs, nextPeer);
-    out("\nPage change: Avançar (\"Pessoa Física\") to the new page painted; %s\n", qPrintable(next.how()));
+    const Pairs next = runPairs({.minPairs = 15, .budgetSeconds = 30}, [&] { return batchOf(nextOurs); },
+                                [&] { return batchOf(nextPeer); });
+    out("\nPage change: Avançar (\"Pessoa Física\") to the new page painted, mean of %d per sample; %s\n",
+        kBatch, qPrintable(next.how()));
     out("  %-44s %8.2f ms\n", "ours: btnAvancar clicked", next.oursMedian());
-    out("  %-44s %8.2f ms\n", "QWizard::next()", next.peerMedian());
+    out("  %-44s %8.2f ms\n", "QWizard's Next clicked", next.peerMedian());
     target("page change: ours / QWizard", spreadOf(next.ratios()), 0.75, true);
     peer.window->hide();
 }
