@@ -12,6 +12,7 @@
 #include <QWizard>
 
 #include <array>
+#include <utility>
 #include <memory>
 
 namespace bench {
@@ -19,13 +20,40 @@ namespace bench {
 namespace {
 
 constexpr std::array kAt = {1, 10, 100, 1000};
-constexpr int kWindow = 5; // the cost at n: median of openings n .. n+4
+constexpr int kWindow = 5; // the cost at n shown in the table: median of openings n .. n+4
+constexpr int kBin = 100;   // openings per bin of the fitted line
 
 struct Growth {
     std::array<double, kAt.size()> ms{};
+    double fitFirst = kNaN, fitLast = kNaN; // the fitted line at n = 1 and n = 1000
     bool ok = false;
-    double factor() const { return ms.back() / ms.front(); } // n = 1000 over n = 1
+    double factor() const { return fitLast / fitFirst; }
 };
+
+// The straight line through the medians of consecutive bins of kBin
+// openings (least squares), at n = 1 and n = kAt.back(). The figure rests on
+// every opening instead of two windows of five: one preempted opening near
+// n = 1 used to move the growth factor, and the ratio of two such factors
+// swung from 0.23 to 1.05 between runs.
+std::pair<double, double> fittedEnds(const std::vector<double> &times)
+{
+    std::vector<double> xs, ys;
+    for (std::size_t start = 0; start + kBin <= times.size(); start += kBin) {
+        xs.push_back(double(start) + (kBin + 1) / 2.0);
+        ys.push_back(median({times.begin() + qsizetype(start), times.begin() + qsizetype(start + kBin)}));
+    }
+    const double n = double(xs.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        sx += xs[i];
+        sy += ys[i];
+        sxx += xs[i] * xs[i];
+        sxy += xs[i] * ys[i];
+    }
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double at0 = (sy - slope * sx) / n;
+    return {at0 + slope * 1, at0 + slope * kAt.back()};
+}
 
 // Opens kAt.back() + kWindow - 1 windows with open (which returns the time
 // to the new window's first paint) and end, after one that close discards;
@@ -45,6 +73,8 @@ void reportGrowth(const std::function<double()> &open, const std::function<void(
     QByteArray line("growth");
     for (int n : kAt)
         line += ' ' + QByteArray::number(median({times.begin() + n - 1, times.begin() + n - 1 + kWindow}), 'f', 4);
+    const auto [first, last] = fittedEnds(times);
+    line += ' ' + QByteArray::number(first, 'f', 4) + ' ' + QByteArray::number(last, 'f', 4);
     out("%s\n", line.constData());
 }
 
@@ -52,12 +82,14 @@ Growth spawnGrowth(const QString &side)
 {
     Growth g;
     const QList<QByteArray> w =
-        childReport({QStringLiteral("--growth"), side}, "growth", qsizetype(kAt.size()) + 1, 300000);
+        childReport({QStringLiteral("--growth"), side}, "growth", qsizetype(kAt.size()) + 3, 300000);
     if (w.isEmpty())
         return g;
     for (std::size_t i = 0; i < kAt.size(); ++i)
         g.ms[i] = w[qsizetype(i) + 1].toDouble();
-    g.ok = true;
+    g.fitFirst = w[qsizetype(kAt.size()) + 1].toDouble();
+    g.fitLast = w[qsizetype(kAt.size()) + 2].toDouble();
+    g.ok = g.fitFirst > 0 && g.fitLast > 0;
     return g;
 }
 
@@ -101,7 +133,7 @@ void benchGrowth()
         runs.push_back(spawnGrowth(name));
         return runs.back().ok ? Sample{runs.back().factor(), kNaN} : Sample{};
     };
-    const Pairs pairs = runPairs({.minPairs = 2, .maxPairs = 20, .budgetSeconds = 90},
+    const Pairs pairs = runPairs({.minPairs = 5, .maxPairs = 20, .budgetSeconds = 90},
                                  [&] { return side(o, QStringLiteral("ours")); },
                                  [&] { return side(p, QStringLiteral("qwizard")); });
     out("\nGrowth: opening the n-th wizard, every earlier one finished and kept (medians of %zu processes "
@@ -119,7 +151,8 @@ void benchGrowth()
         }
         out("  %-10d %12.2f %12.2f %9.2fx\n", kAt[i], median(om), median(pm), median(r));
     }
-    out("  %-10s %11.2fx %11.2fx\n", "n=1000/n=1", pairs.oursMedian(), pairs.peerMedian());
+    out("  %-10s %11.2fx %11.2fx   (the line fitted through every opening, in bins of %d)\n",
+        "n=1000/n=1", pairs.oursMedian(), pairs.peerMedian(), kBin);
     target("growth to the 1000th wizard: ours / QWizard", spreadOf(pairs.ratios()), 1.00, true);
 }
 
