@@ -153,6 +153,17 @@ void benchGrowth()
     }
     out("  %-10s %11.2fx %11.2fx   (the line fitted through every opening, in bins of %d)\n",
         "n=1000/n=1", pairs.oursMedian(), pairs.peerMedian(), kBin);
+    // The same lines in milliseconds added: a side that starts faster shows
+    // a larger factor for the same added cost.
+    std::vector<double> oa, pa;
+    for (const Growth &g : o)
+        if (g.ok)
+            oa.push_back(g.fitLast - g.fitFirst);
+    for (const Growth &g : p)
+        if (g.ok)
+            pa.push_back(g.fitLast - g.fitFirst);
+    out("  %-10s %9.2f ms %9.2f ms   (added from n=1 to n=1000 on that line; not judged)\n", "added",
+        median(oa), median(pa));
     target("growth to the 1000th wizard: ours / QWizard", spreadOf(pairs.ratios()), 1.00, true);
 }
 
