@@ -60,12 +60,17 @@ TPageControl::TPageControl(QWidget *parent)
     d->FTabs = new QTabBar(this);
     d->FTabs->setDrawBase(false);
     d->FTabs->hide();
-    connect(d->FTabs, &QTabBar::currentChanged, this, [this](int index) {
+    const auto activateTab = [this](int index) {
         if (d->FSyncingTabs || index < 0 || index >= d->FTabOwners.size())
             return;
         TTabSheet *sheet = d->FTabOwners.at(index);
         ui::Dispatch(this, [&] { ActivePage(sheet); });
-    });
+    };
+    // Keyboard changes of the current tab, and clicks: while the active
+    // sheet has no tab, Qt still counts a tab as current, and a click on it
+    // changes nothing Qt would signal.
+    connect(d->FTabs, &QTabBar::currentChanged, this, activateTab);
+    connect(d->FTabs, &QTabBar::tabBarClicked, this, activateTab);
     setFocusPolicy(Qt::NoFocus);
 }
 

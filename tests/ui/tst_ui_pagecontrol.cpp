@@ -7,6 +7,7 @@
 #include <WizardFramework/ui/StdCtrls.h>
 
 #include <QPointer>
+#include <QTabBar>
 #include <QtTest>
 
 using namespace ui;
@@ -82,6 +83,8 @@ private slots:
     void hidingATabWithNoTabLeftClearsTheActiveSheet_data();
     void hidingATabWithNoTabLeftClearsTheActiveSheet();
     void hiddenTabSheetCanStillBecomeActive();
+    void tabRowFollowsTheVisibleTabs();
+    void clickingATabActivatesItsSheet();
     void showingAControlInsideASheetActivatesIt_data();
     void showingAControlInsideASheetActivatesIt();
     void sheetCaptionReadsBackUnchanged_data();
@@ -332,6 +335,54 @@ void TestPageControl::deletingASheetRemovesItFromThePageControl()
     QCOMPARE(rig.pages->Pages(1), rig.sheets[2]);
     rig.pages->ActivePageIndex(1);
     QCOMPARE(rig.pages->ActivePage(), rig.sheets[2]);
+}
+
+// The tab row lists the visible tabs only, and takes space only while one
+// shows.
+void TestPageControl::tabRowFollowsTheVisibleTabs()
+{
+    Rig rig(2, false);
+    rig.pages->ActivePageIndex(0);
+    QCOMPARE(rig.pages->SheetArea(), rig.pages->rect());
+
+    rig.sheets[1]->TabVisible(true);
+    auto *tabs = rig.pages->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    QVERIFY(!tabs->isHidden());
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Sheet1"));
+    QVERIFY(tabs->height() > 0);
+    QCOMPARE(rig.pages->SheetArea().top(), tabs->height());
+    QCOMPARE(rig.sheets[0]->geometry(), rig.pages->SheetArea());
+    // The active sheet has no tab; a click on the one tab that shows must
+    // still activate its sheet, although Qt already counts it as current.
+    rig.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.form));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QCOMPARE(rig.pages->ActivePage(), rig.sheets[1]);
+    QCOMPARE(rig.shownSheets(), QList<int>{1});
+    rig.pages->ActivePageIndex(0);
+
+    rig.sheets[1]->TabVisible(false);
+    QVERIFY(tabs->isHidden());
+    QCOMPARE(tabs->count(), 0);
+    QCOMPARE(rig.pages->SheetArea(), rig.pages->rect());
+    QCOMPARE(rig.sheets[0]->geometry(), rig.pages->rect());
+}
+
+void TestPageControl::clickingATabActivatesItsSheet()
+{
+    Rig rig(3);
+    rig.pages->ActivePageIndex(0);
+    auto *tabs = rig.pages->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->currentIndex(), 0);
+    tabs->setCurrentIndex(2); // what a click on the third tab does
+    QCOMPARE(rig.pages->ActivePage(), rig.sheets[2]);
+    QCOMPARE(rig.shownSheets(), QList<int>{2});
+    // And the other way: activating from code moves the current tab.
+    rig.pages->ActivePageIndex(1);
+    QCOMPARE(tabs->currentIndex(), 1);
 }
 
 QTEST_MAIN(TestPageControl)
