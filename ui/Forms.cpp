@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -44,8 +45,16 @@ TForm::TForm()
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(DesignFont(11));
     Color(BtnFace());
-    registry().removeAll(QPointer<TForm>());
-    registry() << QPointer<TForm>(this);
+    // Dead entries are dropped once the list has doubled since the last
+    // sweep, not on every form: a program that keeps its old windows (one
+    // kept a thousand wizards) made each new form walk all of them.
+    static qsizetype sweepAt = 64;
+    QList<QPointer<TForm>> &forms = registry();
+    if (forms.size() >= sweepAt) {
+        forms.removeAll(QPointer<TForm>());
+        sweepAt = std::max<qsizetype>(64, 2 * forms.size());
+    }
+    forms << QPointer<TForm>(this);
 }
 
 TForm::~TForm() = default;

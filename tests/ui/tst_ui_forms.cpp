@@ -64,6 +64,7 @@ private slots:
     void freeFromInsideOwnCloseHandlerIsDeferred();
     void freeOutsideAnyHandlerIsImmediate();
     void freeAllReleasesDockedAndTopLevelForms();
+    void allFormsListsTheLiveOnesInCreationOrder();
     void everySpellingOfShowBehavesTheSame_data();
     void everySpellingOfShowBehavesTheSame();
     void nativeResourcesAreReleasedOnlyByClosing_data();
@@ -186,6 +187,30 @@ void TestForms::failingCloseHandler()
     testsupport::processDeferredDeletes();
     QVERIFY(TForm::AllForms().contains(form));
     QVERIFY(form->isVisible());
+}
+
+// Many forms made and freed, across the points where the list of forms
+// drops its dead entries: only the live ones, oldest first.
+void TestForms::allFormsListsTheLiveOnesInCreationOrder()
+{
+    QList<TForm *> live;
+    for (int round = 0; round < 3; ++round) {
+        QList<TForm *> made;
+        for (int i = 0; i < 150; ++i)
+            made << new TForm;
+        for (int i = 0; i < made.size(); ++i) {
+            if (i % 3 == 0)
+                live << made[i];
+            else
+                delete made[i];
+        }
+        QCOMPARE(TForm::AllForms(), live);
+    }
+    qDeleteAll(live);
+    QVERIFY(TForm::AllForms().isEmpty());
+    auto *last = new TForm;
+    QCOMPARE(TForm::AllForms(), QList<TForm *>{last});
+    delete last;
 }
 
 void TestForms::freeFromInsideOwnClickIsDeferred()
