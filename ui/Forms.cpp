@@ -8,8 +8,8 @@
 #include <QCloseEvent>
 #include <QPointer>
 
-#include <exception>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace ui {

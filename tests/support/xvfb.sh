@@ -7,11 +7,12 @@ xvfb_error=""
 
 # xvfb_start LOG SECONDS [XVFB_ARGS...]
 # Starts Xvfb on a display number it picks itself (no TCP), its output in
-# LOG, and exports DISPLAY. Always with -noreset: without it the server
-# restarts whenever its last client leaves, and a client that connects
-# meanwhile is refused (a helper that peeks at the root window and leaves,
-# such as the accessibility bus lookup, is enough to cause that). Sets xvfb_pid. Returns 1 with the reason in
+# LOG, and exports DISPLAY. Sets xvfb_pid. Returns 1 with the reason in
 # xvfb_error when no display came within SECONDS.
+# Always with -noreset: without it the server restarts whenever its last
+# client leaves, and a client that connects meanwhile is refused (a helper
+# that peeks at the root window and leaves, such as the accessibility bus
+# lookup, is enough to cause that).
 xvfb_start() {
   local log=$1 seconds=$2 display_file
   shift 2
