@@ -191,9 +191,7 @@ void TJvSpecialProgress::SetRange(int minimum, int maximum)
     d->minimum = minimum;
     d->maximum = maximum;
     d->position = std::clamp(d->position, minimum, maximum);
-    d->sameLo = 1;
-    d->sameHi = 0;
-    Refill();
+    Refill(); // which finds the run of same-length positions afresh
 }
 
 void TJvSpecialProgress::Position(int value)
@@ -300,8 +298,6 @@ bool TJvSpecialProgress::event(QEvent *event)
 void TJvSpecialProgress::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    d->sameLo = 1;
-    d->sameHi = 0;
     Recompute(); // a resize repaints anyway
 }
 

@@ -154,8 +154,7 @@ void TPageControl::Attach(TTabSheet *sheet)
     d->FPages << sheet;
     if (sheet->parentWidget() != this)
         sheet->setParent(this);
-    RebuildTabs();
-    ui::Place(sheet, SheetArea());
+    RebuildTabs(); // which places every sheet, this one included
 }
 
 void TPageControl::Detach(TTabSheet *sheet)

@@ -172,6 +172,16 @@ void TPagina::Descartar()
 
 // ---------------------------------------------------------------- TPaginasX
 
+namespace {
+// Uses the page, then tells whoever asked to hear of it.
+void UseAndTell(TPagina &page, const TPaginaUsada &aoUsada)
+{
+    page.Usar();
+    if (aoUsada)
+        aoUsada(page);
+}
+} // namespace
+
 TPaginasX::TPaginasX() = default;
 
 TPaginasX::~TPaginasX()
@@ -203,9 +213,7 @@ void TPaginasX::Add(int aNivel, const QString &aAlias, const QString &aDescripti
     TPagina &page = *FPaginas.back();
     page.Add(aNivel, aAlias, aDescription, aForm, aPages, aControles, aLabel, {prRetornable});
     page.SetRetornable(aRetornavel);
-    page.Usar();
-    if (aoUsada)
-        aoUsada(page);
+    UseAndTell(page, aoUsada);
 }
 
 int TPaginasX::Mostrar(int aNivel, const QString &aAlias, TPageAction aAcao,
@@ -230,9 +238,7 @@ int TPaginasX::Mostrar(int aNivel, const QString &aAlias, TPageAction aAcao,
         TPagina &page = *FPaginas[std::size_t(i)];
         if (page.FAlias != aAlias)
             continue;
-        page.Usar();
-        if (aoUsada)
-            aoUsada(page);
+        UseAndTell(page, aoUsada);
         FNivel = aNivel;
         FIndex = i;
         FAlias = aAlias;
@@ -257,9 +263,7 @@ void TPaginasX::MostrarNivel(int aNivel, const TPaginaUsada &aoUsada)
     if (i < 0)
         return;
     TPagina &page = *FPaginas[std::size_t(i)];
-    page.Usar();
-    if (aoUsada)
-        aoUsada(page);
+    UseAndTell(page, aoUsada);
     FNivel = aNivel;
     FIndex = i;
     FAlias = page.FAlias;
