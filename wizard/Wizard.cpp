@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +65,67 @@ private:
 
 constexpr int kButtons = 5;
 
+// Enter clicks once per press. A held key repeats, and X11 reports many of
+// the repeats as fresh presses (isAutoRepeat() false) once clicks have
+// started, so the key counts as down from its first press until a release
+// that is not a repeat's: held, it would race through the pages and finish.
+// The release goes to whatever has the focus by then, so from the first
+// press to the release the filter also watches the application's events.
+class OneClickPerEnter : public QObject {
+public:
+    explicit OneClickPerEnter(QWidget *wizard)
+        : QObject(wizard)
+        , wizard(wizard)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!isEnter(key) || !inWizard(o))
+                return false;
+            if (down || key->isAutoRepeat())
+                return true; // swallowed: still the same press
+            down = true;
+            QCoreApplication::instance()->installEventFilter(this);
+            return false;
+        }
+        case QEvent::KeyRelease:
+            if (isEnter(static_cast<QKeyEvent *>(event)) && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+                release();
+            return false;
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            if (o == wizard)
+                release(); // the release may never reach us
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+    bool inWizard(QObject *o) const
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        return w && (w == wizard || wizard->isAncestorOf(w));
+    }
+    void release()
+    {
+        if (!down)
+            return;
+        down = false;
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    QWidget *const wizard;
+    bool down = false;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- private state
@@ -93,6 +155,7 @@ struct Wizard::Private {
     std::array<QPushButton *, kButtons> buttons{};
     std::array<QString, kButtons> customText; // empty: the translated default
     bool helpVisible = false;
+    OneClickPerEnter *enter = nullptr;
     QString defaultTitle; // the title the wizard gave itself, retranslated
 
     Page *find(const QString &alias)
@@ -363,9 +426,13 @@ Wizard::Wizard(QWidget *parent)
 
     d->buttonRow = new QWidget(this);
     auto *row = new QHBoxLayout(d->buttonRow);
+    // Enter presses the focused button, else the default one (QDialog's
+    // rule); a held Enter presses once.
+    d->enter = new OneClickPerEnter(this);
+    installEventFilter(d->enter);
     for (int b = 0; b < kButtons; ++b) {
         d->buttons[b] = new QPushButton(d->buttonRow);
-        d->buttons[b]->setAutoDefault(false); // Enter goes to the default button
+        d->buttons[b]->installEventFilter(d->enter);
     }
     d->progress = new ProgressBar(d->buttonRow);
     d->progress->setVisible(false);

@@ -305,6 +305,51 @@ private Q_SLOTS:
         QCOMPARE(w.result(), int(QDialog::Accepted));
     }
 
+    void aHeldEnterPressesOnce_data()
+    {
+        QTest::addColumn<bool>("onButton"); // focus on Next, or in a field
+        QTest::addColumn<bool>("repeatsFlagged"); // the repeats say isAutoRepeat()
+        QTest::newRow("field, repeats flagged") << false << true;
+        QTest::newRow("field, repeats unflagged") << false << false;
+        QTest::newRow("button, repeats flagged") << true << true;
+        QTest::newRow("button, repeats unflagged") << true << false;
+    }
+    void aHeldEnterPressesOnce()
+    {
+        QFETCH(bool, onButton);
+        QFETCH(bool, repeatsFlagged);
+        Wizard w;
+        addPages(w, 4);
+        QSignalSpy accepted(&w, &QDialog::accepted);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto key = [](QEvent::Type type, bool repeat) {
+            QWidget *target = QApplication::focusWidget();
+            if (!target)
+                return; // the wizard has closed
+            QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QApplication::sendEvent(target, &e);
+        };
+        const auto press = [&](int repeats) {
+            if (onButton)
+                w.button(Wizard::NextButton)->setFocus();
+            key(QEvent::KeyPress, false);
+            for (int i = 0; i < repeats; ++i) {
+                if (repeatsFlagged) // X11's own repeats come as release and press pairs
+                    key(QEvent::KeyRelease, true);
+                key(QEvent::KeyPress, repeatsFlagged);
+            }
+            key(QEvent::KeyRelease, false);
+        };
+        press(5);
+        QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1"}));
+        press(5); // pressed again after the release: once more
+        QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1", "p2"}));
+        press(0);
+        press(20); // on the last page a held Enter finishes once
+        QCOMPARE(accepted.count(), 1);
+    }
+
     void aFailingValidatorKeepsTheWizardOnThePage_data()
     {
         QTest::addColumn<Wizard::Button>("button");
