@@ -3,7 +3,7 @@
 """Every #include between the project's own modules points down the layer
 cake, so no include cycle can form:
 
-  ui/       Events, ScreenFit, Startup  ->  Controls  ->  StdCtrls, JvControls,
+  ui/       Events, ScreenFit, Startup, HeldKeys  ->  Controls  ->  StdCtrls, JvControls,
             PageControl  ->  Accessibility  ->  Forms  ->  Application
   wizard/   may use ui/; demo/ may use wizard/ and ui/; ui/ uses neither.
 
@@ -15,6 +15,7 @@ from pathlib import Path
 
 UI_LEVELS = {
     "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0,
+    "HeldKeys_p": 0,
     "Controls": 1,
     "StdCtrls": 2, "JvControls": 2, "PageControl": 2,
     "Accessibility": 3,
