@@ -6,6 +6,7 @@
 #include "Banner_p.h"
 
 #include <WizardFramework/ui/Events.h>
+#include <WizardFramework/ui/HeldKeys_p.h>
 #include <WizardFramework/ui/ImageView.h>
 
 #include <QAccessible>
@@ -65,65 +66,21 @@ private:
 
 constexpr int kButtons = 5;
 
-// Enter clicks once per press. A held key repeats, and X11 reports many of
-// the repeats as fresh presses (isAutoRepeat() false) once clicks have
-// started, so the key counts as down from its first press until a release
-// that is not a repeat's: held, it would race through the pages and finish.
-// The release goes to whatever has the focus by then, so from the first
-// press to the release the filter also watches the application's events.
+// Enter clicks once per press: a held key repeats, and the repeats do
+// nothing, on whichever of the wizard's widgets the focus is by then (see
+// ui::IsHeldKeyRepeat() for how a repeat is told from a new press).
 class OneClickPerEnter : public QObject {
 public:
-    explicit OneClickPerEnter(QWidget *wizard)
-        : QObject(wizard)
-        , wizard(wizard)
-    {
-    }
+    using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *o, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (!isEnter(key) || !inWizard(o))
-                return false;
-            if (down || key->isAutoRepeat())
-                return true; // swallowed: still the same press
-            down = true;
-            QCoreApplication::instance()->installEventFilter(this);
+        if (event->type() != QEvent::KeyPress)
             return false;
-        }
-        case QEvent::KeyRelease:
-            if (isEnter(static_cast<QKeyEvent *>(event)) && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
-                release();
-            return false;
-        case QEvent::WindowDeactivate:
-        case QEvent::Hide:
-            if (o == wizard)
-                release(); // the release may never reach us
-            return false;
-        default:
-            return false;
-        }
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && ui::IsHeldKeyRepeat(key);
     }
-
-private:
-    static bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-    bool inWizard(QObject *o) const
-    {
-        auto *w = qobject_cast<QWidget *>(o);
-        return w && (w == wizard || wizard->isAncestorOf(w));
-    }
-    void release()
-    {
-        if (!down)
-            return;
-        down = false;
-        QCoreApplication::instance()->removeEventFilter(this);
-    }
-
-    QWidget *const wizard;
-    bool down = false;
 };
 
 } // namespace
@@ -428,6 +385,7 @@ Wizard::Wizard(QWidget *parent)
     auto *row = new QHBoxLayout(d->buttonRow);
     // Enter presses the focused button, else the default one (QDialog's
     // rule); a held Enter presses once.
+    ui::WatchHeldKeys();
     d->enter = new OneClickPerEnter(this);
     installEventFilter(d->enter);
     for (int b = 0; b < kButtons; ++b) {
