@@ -7,13 +7,18 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWizard>
 
 #include <algorithm>
@@ -328,8 +333,9 @@ QRadioButton *radio(const QString &text, QWidget *parent, const QRect &r)
 }
 } // namespace
 
-PeerLauncher::PeerLauncher()
-    : window(new QWidget)
+PeerLauncher::PeerLauncher(Kind k)
+    : kind(k)
+    , window(new QWidget)
     , banner(QStringLiteral(":/wizard/banner.png"))
 {
     window->setWindowTitle(QStringLiteral("Peer launcher"));
@@ -341,10 +347,27 @@ PeerLauncher::PeerLauncher()
 
 PeerLauncher::~PeerLauncher()
 {
+    discard();
     delete window;
 }
 
 void PeerLauncher::open()
+{
+    if (kind == WithQWizard)
+        openQWizard();
+    else
+        openPlain();
+}
+
+void PeerLauncher::discard()
+{
+    delete opened.data();
+    for (const QPointer<QWidget> &w : unshown)
+        delete w.data();
+    unshown.clear();
+}
+
+void PeerLauncher::openQWizard()
 {
     auto *wz = new QWizard;
     wz->setWindowTitle(QStringLiteral("Wizard"));
@@ -388,6 +411,157 @@ void PeerLauncher::open()
     pages[1] = person;
     pages[2] = address;
     wizard = wz;
+    opened = wz;
+    wz->show();
+}
+
+namespace {
+
+// A form of the floor: a plain widget of its designed client size; its
+// controls are placed by Qt layouts, as a Qt developer would build it.
+QWidget *plainForm(const char *form, const QString &title)
+{
+    auto *w = new QWidget;
+    w->setWindowTitle(title);
+    w->resize(at(form, "form").size());
+    return w;
+}
+
+// The person pages: a frame holding a label, an edit box and a button.
+QWidget *plainPerson(const char *form, const QString &title, const QString &name, const char *save)
+{
+    QWidget *w = plainForm(form, title);
+    auto *panel = new QFrame;
+    panel->setFixedSize(at(form, "pnlPF").size());
+    auto *outer = new QGridLayout(w);
+    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(40, 16, 22, 16);
+    auto *label = new QLabel(QStringLiteral("Nome"));
+    auto *edit = new QLineEdit(name);
+    label->setBuddy(edit);
+    edit->setFixedSize(at(form, "edtNomePF").size());
+    auto *button = new QPushButton(QString::fromLatin1(save));
+    button->setFixedSize(at(form, "btnSavePF").size());
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(edit, 0, 1, Qt::AlignLeft);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(button, 2, 2, Qt::AlignRight);
+    return w;
+}
+
+} // namespace
+
+void PeerLauncher::openPlain()
+{
+    // The wizard window: banner with its info text, the page area, and the
+    // navigation row with the hidden progress bar, top to bottom.
+    auto *wz = new QWidget;
+    wz->setWindowTitle(QStringLiteral("Wizard"));
+    wz->resize(at("TfrmWizard", "form").size());
+    wz->move(440, 156);
+    auto *column = new QVBoxLayout(wz);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *bannerLabel = new QLabel;
+    bannerLabel->setPixmap(banner);
+    bannerLabel->setScaledContents(true);
+    bannerLabel->setFixedHeight(at("TfrmWizard", "jvImg1").height());
+    bannerLabel->setAccessibleName(QStringLiteral("Banner do assistente"));
+    auto *info = new QLabel(QStringLiteral("Teste de inicialização"));
+    info->setWordWrap(true);
+    info->setFixedSize(at("TfrmWizard", "lblInfo").size());
+    QPalette white = info->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    info->setPalette(white);
+    auto *bannerRow = new QHBoxLayout(bannerLabel);
+    bannerRow->setContentsMargins(0, 0, 8, 0);
+    bannerRow->addStretch(1);
+    bannerRow->addWidget(info, 0, Qt::AlignBottom);
+    column->addWidget(bannerLabel);
+
+    auto *stack = new QStackedWidget;
+    column->addWidget(stack, 1);
+
+    auto *nav = new QFrame;
+    nav->setFrameShape(QFrame::Panel);
+    nav->setFrameShadow(QFrame::Sunken);
+    nav->setFixedHeight(at("TfrmWizard", "pnlWizard").height());
+    auto *row = new QHBoxLayout(nav);
+    row->setContentsMargins(8, 5, 11, 5);
+    auto *site = new QLabel(QStringLiteral("example.org"));
+    auto *bar = new QProgressBar;
+    bar->setFixedSize(at("TfrmWizard", "pbarWizard").size());
+    bar->setValue(50);
+    bar->setVisible(false);
+    row->addWidget(bar);
+    row->addWidget(site);
+    row->addStretch(1);
+    QPushButton *next = nullptr;
+    for (const char *caption : {"Cancelar", "Voltar", "Avançar", "Finalizar"}) {
+        auto *b = new QPushButton(QString::fromUtf8(caption));
+        b->setFixedSize(qstrcmp(caption, "Finalizar") == 0 ? QSize(141, 25) : QSize(75, 25));
+        row->addWidget(b);
+        // The home page shows Cancelar and Avançar only.
+        b->setVisible(qstrcmp(caption, "Cancelar") == 0 || qstrcmp(caption, "Avançar") == 0);
+        if (qstrcmp(caption, "Avançar") == 0)
+            next = b;
+    }
+    column->addWidget(nav);
+
+    // The four pages, all built now as the program builds them; the home
+    // page goes into the page area, the rest wait unshown.
+    QWidget *home = plainForm("TfrmHome", QStringLiteral("Home"));
+    auto *homeGrid = new QGridLayout(home);
+    homeGrid->setContentsMargins(16, 8, 16, 8);
+    auto *intro = new QLabel(QStringLiteral("apresentação"));
+    auto *choice = new QGroupBox(QStringLiteral("Escolha o tipo de pessoa"));
+    choice->setFixedSize(at("TfrmHome", "rg1").size());
+    auto *choices = new QVBoxLayout(choice);
+    personChoice = new QRadioButton(QStringLiteral("Pessoa Física"));
+    choices->addWidget(personChoice);
+    choices->addWidget(new QRadioButton(QStringLiteral("Pessoa Jurídica")));
+    homeGrid->addWidget(intro, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    homeGrid->addWidget(choice, 1, 0, Qt::AlignCenter);
+    homeGrid->setRowStretch(1, 1);
+
+    QWidget *pj = plainPerson("TfrmPJ", QStringLiteral("PessoaJuridica"), QStringLiteral("Pessoa Jurídica"),
+                              "btnSavePJ");
+    QWidget *pf = plainPerson("TfrmPF", QStringLiteral("PessoaFisica"), QStringLiteral("Pessoa Física"),
+                              "btnSavePF");
+
+    QWidget *address = plainForm("TfrmEnder", QStringLiteral("Endereço Pessoa"));
+    auto *apanel = new QFrame;
+    apanel->setFixedSize(at("TfrmEnder", "pnlEnderPessoa").size());
+    (new QGridLayout(address))->addWidget(apanel, 0, 0, Qt::AlignCenter);
+    auto *agrid = new QVBoxLayout(apanel);
+    auto *kind = new QGroupBox(QStringLiteral("Tipo Pessoa"));
+    kind->setFixedSize(at("TfrmEnder", "rgTipoPessoa").size());
+    auto *kinds = new QHBoxLayout(kind);
+    kinds->addWidget(new QRadioButton(QStringLiteral("Pessoa Física")));
+    kinds->addWidget(new QRadioButton(QStringLiteral("Pessoa Jurídica")));
+    kind->setEnabled(false);
+    auto *test = new QPushButton(QStringLiteral("btnTestaPBar"));
+    test->setFixedSize(at("TfrmEnder", "btnTestaPBar").size());
+    agrid->addWidget(kind, 0, Qt::AlignHCenter);
+    agrid->addSpacing(55);
+    agrid->addWidget(test, 0, Qt::AlignLeft);
+    agrid->addStretch(1);
+
+    stack->addWidget(home);
+    QObject::connect(next, &QPushButton::clicked, stack, [this, stack] {
+        if (pages[1]) {
+            stack->addWidget(pages[1]);
+            stack->setCurrentWidget(pages[1]);
+        }
+    });
+    pages[0] = home;
+    pages[1] = pf;
+    pages[2] = address;
+    unshown = {pj, pf, address};
+    opened = wz;
     wz->show();
 }
 

@@ -167,16 +167,23 @@ QList<QByteArray> childReport(const QStringList &args, const QByteArray &tag, qs
 
 // ------------------------------------------------------------- the two sides
 
-// A launcher-like window whose button opens a QWizard with three pages built
-// from the designed rectangles of the program's home, person and address
-// pages.
+// A launcher-like window whose button opens a peer of the program's wizard:
+// a QWizard with three pages built from the designed rectangles of the
+// program's home, person and address pages, or the plain-Qt floor: the same
+// five forms with the same controls as the program's click builds (the
+// wizard window and its four pages), from plain Qt widgets and Qt layouts,
+// with nothing of ours.
 struct PeerLauncher {
-    PeerLauncher();
+    enum Kind { WithQWizard, PlainFloor };
+    explicit PeerLauncher(Kind kind = WithQWizard);
     ~PeerLauncher();
+    Kind kind;
     QWidget *window;
     QPushButton *button = nullptr;
-    QPointer<QWizard> wizard;
-    QPointer<QWidget> pages[3];
+    QPointer<QWizard> wizard;         // WithQWizard: the open wizard
+    QPointer<QWidget> opened;         // the open wizard's window, either kind
+    QPointer<QWidget> pages[3];       // home, person, address
+    std::vector<QPointer<QWidget>> unshown; // PlainFloor: forms built but not shown yet
     QPointer<QRadioButton> personChoice; // "Pessoa Física" on the home page
     QPixmap banner;
 
@@ -185,6 +192,12 @@ struct PeerLauncher {
     // then the wizard's own Next button clicked (timed by the caller).
     void choosePerson();
     void clickNext();
+    // Deletes the open wizard and whatever it built.
+    void discard();
+
+private:
+    void openQWizard();
+    void openPlain();
 };
 
 // The program's launcher and flow, driven through the tests' fixture with
@@ -235,5 +248,13 @@ void benchGrowth();                              // growth.cpp
 // Child processes, one side each (memory.cpp, growth.cpp).
 int memChild(const QString &side, int n, int &argc, char **argv);
 int growthChild(const QString &side, int &argc, char **argv);
+// Under callgrind: the instructions of the 1st to 5th and of the 1000th to
+// 1004th opening, one dump each (growth.cpp).
+int growthCountChild(const QString &side, int &argc, char **argv);
+
+// The judged figures on instruction counts, every platform, each child under
+// callgrind (instructions.cpp). gate: judge and exit, without the repeat
+// pass's verdict.
+int instructionsRun(int passes, bool gate, int argc, char **argv);
 
 } // namespace bench

@@ -15,6 +15,15 @@
 #include <utility>
 #include <memory>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION ((void)0)
+#define CALLGRIND_STOP_INSTRUMENTATION ((void)0)
+#define CALLGRIND_TOGGLE_COLLECT ((void)0)
+#define CALLGRIND_DUMP_STATS ((void)0)
+#endif
+
 namespace bench {
 
 namespace {
@@ -78,6 +87,36 @@ void reportGrowth(const std::function<double()> &open, const std::function<void(
     out("%s\n", line.constData());
 }
 
+// Under callgrind (--instr-atstart=no --collect-atstart=no): opens as many
+// windows as reportGrowth, and counts the openings n = 1..kWindow and
+// n = 1000..1000 + kWindow - 1 alone, one dump each. Only those stretches
+// run instrumented, which keeps a thousand openings to a few seconds.
+void countGrowth(const std::function<void()> &open, const std::function<void()> &end,
+                 const std::function<void()> &discard)
+{
+    open(); // as reportGrowth: one-time costs land here
+    discard();
+    settle(100);
+    const int last = kAt.back() + kWindow - 1;
+    for (int n = 1; n <= last; ++n) {
+        const bool counted = n <= kWindow || n >= kAt.back();
+        if (n == 1 || n == kAt.back())
+            CALLGRIND_START_INSTRUMENTATION;
+        if (counted)
+            CALLGRIND_TOGGLE_COLLECT;
+        open();
+        if (counted) {
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS;
+        }
+        if (n == kWindow || n == last)
+            CALLGRIND_STOP_INSTRUMENTATION;
+        end();
+        QCoreApplication::processEvents();
+    }
+    out("growth-count %d openings, %d counted\n", last, 2 * kWindow);
+}
+
 Growth spawnGrowth(const QString &side)
 {
     Growth g;
@@ -93,16 +132,22 @@ Growth spawnGrowth(const QString &side)
     return g;
 }
 
-} // namespace
-
-int growthChild(const QString &side, int &argc, char **argv)
+// One side's thousand openings, timed (reportGrowth) or counted (countGrowth).
+int growthSide(const QString &side, bool count, int &argc, char **argv)
 {
+    const auto run = [count](const std::function<double()> &open, const std::function<void()> &end,
+                             const std::function<void()> &discard) {
+        if (count)
+            countGrowth([&] { open(); }, end, discard);
+        else
+            reportGrowth(open, end, discard);
+    };
     if (side == QLatin1String("ours")) {
-        OursRun run(argc, argv);
+        OursRun ours(argc, argv);
         settle(200);
-        reportGrowth([&] { return toFirstPaint(run.probe, [](QObject *o) { return frmHome && o == frmHome.data(); },
-                                               [&] { run.ours.open(); }); },
-                     [&] { run.ours.launcher->WizardFinalizar(nullptr); }, [&] { run.ours.discard(); });
+        run([&] { return toFirstPaint(ours.probe, [](QObject *o) { return frmHome && o == frmHome.data(); },
+                                      [&] { ours.ours.open(); }); },
+            [&] { ours.ours.launcher->WizardFinalizar(nullptr); }, [&] { ours.ours.discard(); });
         return 0;
     }
     QApplication app(argc, argv);
@@ -114,7 +159,7 @@ int growthChild(const QString &side, int &argc, char **argv)
     waitUntil([&] { return probe.hit(); });
     settle(200);
     std::vector<std::unique_ptr<QWizard>> keep;
-    reportGrowth(
+    run(
         [&] {
             const double t = toFirstPaint(probe, [&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); },
                                           [&] { testsupport::tryClick(peer.button); });
@@ -124,6 +169,18 @@ int growthChild(const QString &side, int &argc, char **argv)
         [&] { keep.back()->hide(); }, [&] { keep.pop_back(); });
     qApp->removeEventFilter(&probe);
     return 0;
+}
+
+} // namespace
+
+int growthChild(const QString &side, int &argc, char **argv)
+{
+    return growthSide(side, false, argc, argv);
+}
+
+int growthCountChild(const QString &side, int &argc, char **argv)
+{
+    return growthSide(side, true, argc, argv);
 }
 
 void benchGrowth()

@@ -42,7 +42,7 @@ void benchWizard(Ours &ours, PaintProbe &probe)
         return toFirstPaint(probe, isPeerHome, [&] { testsupport::tryClick(peer.button); });
     };
     auto discardPeer = [&] {
-        delete peer.wizard.data();
+        peer.discard();
         settle();
     };
 
