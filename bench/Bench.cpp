@@ -465,10 +465,15 @@ void PeerLauncher::openPlain()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    // The banner scaled once and shared by every wizard, as ours decodes it
+    // once: a label that scales its pixmap itself smooth-scales it at every
+    // paint (1.9 M instructions an open).
+    const QSize bannerSize = at("TfrmWizard", "jvImg1").size();
+    if (bannerScaled.size() != bannerSize)
+        bannerScaled = banner.scaled(bannerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     auto *bannerLabel = new QLabel;
-    bannerLabel->setPixmap(banner);
-    bannerLabel->setScaledContents(true);
-    bannerLabel->setFixedHeight(at("TfrmWizard", "jvImg1").height());
+    bannerLabel->setPixmap(bannerScaled);
+    bannerLabel->setFixedHeight(bannerSize.height());
     bannerLabel->setAccessibleName(QStringLiteral("Banner do assistente"));
     auto *info = new QLabel(QStringLiteral("Teste de inicialização"));
     info->setWordWrap(true);

@@ -186,6 +186,7 @@ struct PeerLauncher {
     std::vector<QPointer<QWidget>> unshown; // PlainFloor: forms built but not shown yet
     QPointer<QRadioButton> personChoice; // "Pessoa Física" on the home page
     QPixmap banner;
+    QPixmap bannerScaled; // PlainFloor: the banner at its size, made once
 
     void open(); // what the button does
     // The user's page change, as on ours: the choice clicked (not timed),
@@ -248,8 +249,10 @@ void benchGrowth();                              // growth.cpp
 // Child processes, one side each (memory.cpp, growth.cpp).
 int memChild(const QString &side, int n, int &argc, char **argv);
 int growthChild(const QString &side, int &argc, char **argv);
-// Under callgrind: the instructions of the 1st to 5th and of the 1000th to
-// 1004th opening, one dump each (growth.cpp).
+// Under callgrind: the instructions of the first kGrowthCounted openings
+// and of as many from the 1000th on, one dump each (growth.cpp). Ten at
+// each end: the median of five moved by up to 0.7 % between runs on xcb.
+constexpr int kGrowthCounted = 10;
 int growthCountChild(const QString &side, int &argc, char **argv);
 
 // The judged figures on instruction counts, every platform, each child under

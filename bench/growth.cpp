@@ -4,7 +4,8 @@
 // hidden, as the program keeps them) for n = 1, 10, 100 and 1,000, beside
 // showing the n-th QWizard (earlier ones hidden, kept). Each side runs in a
 // child process of its own, in the order A B A B, so that neither side's
-// windows weigh on the other's.
+// windows weigh on the other's. The timed figure is reported; the growth
+// is judged on the instructions of the openings (countGrowth).
 #include "Bench.h"
 
 #include <QApplication>
@@ -87,19 +88,20 @@ void reportGrowth(const std::function<double()> &open, const std::function<void(
     out("%s\n", line.constData());
 }
 
-// Under callgrind (--instr-atstart=no --collect-atstart=no): opens as many
-// windows as reportGrowth, and counts the openings n = 1..kWindow and
-// n = 1000..1000 + kWindow - 1 alone, one dump each. Only those stretches
-// run instrumented, which keeps a thousand openings to a few seconds.
+// Under callgrind (--instr-atstart=no --collect-atstart=no): opens
+// 1000 + kGrowthCounted - 1 windows and counts the openings
+// n = 1..kGrowthCounted and n = 1000..1000 + kGrowthCounted - 1 alone, one
+// dump each. Only those stretches run instrumented: the rest runs at the
+// speed of valgrind without a tool, about a minute and a half per side.
 void countGrowth(const std::function<void()> &open, const std::function<void()> &end,
                  const std::function<void()> &discard)
 {
     open(); // as reportGrowth: one-time costs land here
     discard();
     settle(100);
-    const int last = kAt.back() + kWindow - 1;
+    const int last = kAt.back() + kGrowthCounted - 1;
     for (int n = 1; n <= last; ++n) {
-        const bool counted = n <= kWindow || n >= kAt.back();
+        const bool counted = n <= kGrowthCounted || n >= kAt.back();
         if (n == 1 || n == kAt.back())
             CALLGRIND_START_INSTRUMENTATION;
         if (counted)
@@ -109,12 +111,12 @@ void countGrowth(const std::function<void()> &open, const std::function<void()> 
             CALLGRIND_TOGGLE_COLLECT;
             CALLGRIND_DUMP_STATS;
         }
-        if (n == kWindow || n == last)
+        if (n == kGrowthCounted || n == last)
             CALLGRIND_STOP_INSTRUMENTATION;
         end();
         QCoreApplication::processEvents();
     }
-    out("growth-count %d openings, %d counted\n", last, 2 * kWindow);
+    out("growth-count %d openings, %d counted\n", last, 2 * kGrowthCounted);
 }
 
 Growth spawnGrowth(const QString &side)
@@ -221,7 +223,7 @@ void benchGrowth()
             pa.push_back(g.fitLast - g.fitFirst);
     out("  %-10s %9.2f ms %9.2f ms   (added from n=1 to n=1000 on that line; not judged)\n", "added",
         median(oa), median(pa));
-    target("growth to the 1000th wizard: ours / QWizard", spreadOf(pairs.ratios()), 1.00, true);
+    figure("growth to the 1000th wizard: ours / QWizard, wall", spreadOf(pairs.ratios()));
 }
 
 } // namespace bench

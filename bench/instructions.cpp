@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <deque>
@@ -35,7 +36,7 @@ constexpr int kOps = 5; // operations counted per process; a side's count is the
 // How a side's dumps become its one number.
 enum class Reduce {
     Median, // the median operation
-    Growth, // the median of the last kOps dumps over the median of the first kOps
+    Growth, // the median of the last half of the dumps over that of the first half
 };
 
 struct Side {
@@ -87,12 +88,15 @@ struct Figure {
     double regressionBound = kNaN;
 };
 
+// The bounds: measured 2026-12-15 over two passes on xcb and offscreen
+// (open 0.865-0.866, start-up 1.032-1.040, growth 0.996-1.016), plus about
+// 2-3 %.
 const Figure kFigures[] = {
-    {"open: ours / QWizard", "open", "qwizard-open", 0.75},
+    {"open: ours / QWizard", "open", "qwizard-open", 0.75, 0.89},
     {"open: ours / plain-Qt floor", "open", "floor-open", 1.15},
     {"page change: ours / QWizard", "next", "qwizard-next", 0.36},
-    {"start-up: ours / minimal window", "start-launcher", "start-minimal", 1.02},
-    {"growth to the 1000th wizard: ours / QWizard", "growth-ours", "growth-qwizard", 1.00},
+    {"start-up: ours / minimal window", "start-launcher", "start-minimal", 1.02, 1.06},
+    {"growth to the 1000th wizard: ours / QWizard", "growth-ours", "growth-qwizard", 1.00, 1.04},
 };
 
 // The figures must repeat within this much from one pass to the next.
@@ -162,7 +166,7 @@ void start(Job &job, const QString &binDir)
 
 void finish(Job &job)
 {
-    const int wanted = job.side->startup ? 1 : job.side->reduce == Reduce::Growth ? 2 * kOps : kOps;
+    const int wanted = job.side->startup ? 1 : job.side->reduce == Reduce::Growth ? 2 * kGrowthCounted : kOps;
     if (job.process->error() == QProcess::FailedToStart)
         job.error = QStringLiteral("valgrind could not start: %1").arg(job.process->errorString());
     else if (job.error.isEmpty() &&
@@ -249,10 +253,12 @@ int instructionsRun(int passes, bool gate, int argc, char **argv)
         out("instructions: no temporary directory\n");
         return 1;
     }
+    // Instructions do not depend on what else runs: as many children at a
+    // time as there are CPUs (at least 2), or BENCH_JOBS.
     bool ok = false;
     int parallel = qEnvironmentVariableIntValue("BENCH_JOBS", &ok);
     if (!ok || parallel < 1)
-        parallel = 2;
+        parallel = std::max(2, QThread::idealThreadCount());
 
     const std::vector<Side> all = sides();
     std::deque<Job> jobs;
