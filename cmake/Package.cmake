@@ -2,7 +2,8 @@
 # Installs the framework (targets ui and wizard, their headers) as the CMake
 # package WizardFramework, component Framework: find_package(WizardFramework)
 # then link WizardFramework::wizard (which brings WizardFramework::ui and
-# Qt 6 Widgets) and include <WizardFramework/wizard/ufrmWizard.h>.
+# Qt 6 Widgets) and include <WizardFramework/Wizard> (or the form-based
+# <WizardFramework/wizard/ufrmWizard.h>).
 include(CMakePackageConfigHelpers)
 
 set(WIZARD_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/WizardFramework)
@@ -34,14 +35,25 @@ install(TARGETS wizard ${_wizard_resources} EXPORT WizardFrameworkTargets
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/ui/ DESTINATION ${WIZARD_INCLUDE_DIR}/ui
   COMPONENT Framework FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/wizard/ DESTINATION ${WIZARD_INCLUDE_DIR}/wizard
-  COMPONENT Framework FILES_MATCHING PATTERN "*.h" PATTERN resources EXCLUDE)
+  COMPONENT Framework FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE PATTERN resources EXCLUDE
+  PATTERN translations EXCLUDE)
+# The Qt-style forwarding header: #include <WizardFramework/Wizard>.
+install(FILES ${PROJECT_SOURCE_DIR}/include/WizardFramework/Wizard DESTINATION ${WIZARD_INCLUDE_DIR}
+  COMPONENT Framework)
+
+# The compiled translations, for programs to load with QTranslator; the
+# package's config file tells where (WizardFramework_TRANSLATIONS_DIR).
+set(WIZARD_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/WizardFramework/translations)
+get_target_property(_wizard_qm_files wizard WIZARD_QM_FILES)
+install(FILES ${_wizard_qm_files} DESTINATION ${WIZARD_TRANSLATIONS_INSTALL_DIR} COMPONENT Framework)
 
 install(EXPORT WizardFrameworkTargets NAMESPACE WizardFramework::
   DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Framework)
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/WizardFrameworkConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake
-  INSTALL_DESTINATION ${WIZARD_PACKAGE_DIR})
+  INSTALL_DESTINATION ${WIZARD_PACKAGE_DIR}
+  PATH_VARS WIZARD_TRANSLATIONS_INSTALL_DIR)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake

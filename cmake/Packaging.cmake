@@ -37,8 +37,10 @@ set(CPACK_COMPONENT_FRAMEWORK_DESCRIPTION
   "multi-page wizard framework for Qt 6 Widgets (static, development files)
 A small forms-and-controls layer on Qt Widgets and a wizard that docks any
 form as a page and moves between pages with Cancelar, Voltar, Avançar and
-Finalizar. This package holds the static libraries, the headers under
-/usr/include/WizardFramework and the CMake package WizardFramework.")
+Finalizar, and WizardFramework::Wizard, a QDialog wizard whose pages are any
+widgets. This package holds the static libraries, the headers under
+/usr/include/WizardFramework, the CMake package WizardFramework, the
+translations, the HTML reference and the examples.")
 
 # One package per group: a component and the Debian files of its package.
 set(_packaged Framework)
@@ -85,5 +87,14 @@ foreach(_component IN LISTS _packaged)
   list(APPEND CPACK_COMPONENTS_ALL ${_component} Debian${_component})
 endforeach()
 add_custom_target(debian_doc ALL DEPENDS ${_debdoc_outputs})
+
+# The developers' package also carries the HTML reference (built by the docs
+# target beforehand) and the examples' sources.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/docs/html/
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_FRAMEWORK_PACKAGE_NAME}/html
+  COMPONENT DebianFramework EXCLUDE_FROM_ALL)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_FRAMEWORK_PACKAGE_NAME}/examples
+  COMPONENT DebianFramework EXCLUDE_FROM_ALL)
 
 include(CPack)

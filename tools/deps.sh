@@ -21,6 +21,10 @@ WIZARD_APT_PACKAGES=(
   qt6-base-dev-tools
   libqt6test6
   libgl-dev
+  # Qt's linguist tools: CMake's Qt6LinguistTools (qt6-tools-dev) and the
+  # lupdate/lrelease programs (qt6-l10n-tools), for the framework's translations
+  qt6-tools-dev
+  qt6-l10n-tools
   # draws the scalable application icon
   libqt6svg6
   # headless X server and tools used by the end-to-end tests

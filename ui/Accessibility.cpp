@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Accessibility.h"
 
-#include "JvControls.h"
 #include "PageControl.h"
 #include "StdCtrls.h"
 
@@ -10,47 +9,6 @@
 
 namespace ui {
 namespace {
-
-class ProgressAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit ProgressAccessible(TJvSpecialProgress *bar)
-        : QAccessibleWidget(bar, QAccessible::ProgressBar)
-    {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        // Nothing to do with a bar that only reports: not even "SetFocus".
-        if (t == QAccessible::ActionInterface)
-            return nullptr;
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QStringList actionNames() const override { return {}; }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Value)
-            return QAccessibleWidget::text(t);
-        // What the bar shows, as a percentage of its range.
-        const qint64 range = qint64(bar()->Maximum()) - bar()->Minimum();
-        if (range <= 0)
-            return QString();
-        const qint64 done = qint64(bar()->Position()) - bar()->Minimum();
-        return QStringLiteral("%1%").arg(done * 100 / range);
-    }
-
-    QVariant currentValue() const override { return bar()->Position(); }
-    // The bar only reports progress; assistive tools cannot move it.
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return bar()->Maximum(); }
-    QVariant minimumValue() const override { return bar()->Minimum(); }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    TJvSpecialProgress *bar() const { return static_cast<TJvSpecialProgress *>(widget()); }
-};
 
 // The page area looks like one page at a time, with no tabs: it is exposed
 // as a pane holding what the active sheet holds (the docked page form).
@@ -170,10 +128,6 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     // Only the exact classes: subclasses reach here with their own name
     // first, then, walking up, with these.
-    if (Is<TJvSpecialProgress>(className))
-        return new ProgressAccessible(static_cast<TJvSpecialProgress *>(object));
-    if (Is<TJvImage>(className))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (Is<TPageControl>(className))
         return new PageAreaAccessible(static_cast<TPageControl *>(object));
     if (Is<TTabSheet>(className))

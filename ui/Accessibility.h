@@ -3,11 +3,9 @@
 /// Accessibility for the controls that paint themselves. Qt already describes
 /// its own widgets (buttons, labels, radio buttons, edit boxes, group boxes);
 /// without these the progress bar, the picture and the page control would
-/// reach screen readers as anonymous boxes.
+/// reach screen readers as anonymous boxes. (The progress bar and the
+/// picture register their own: see ProgressBar and ImageView.)
 ///
-///   TJvSpecialProgress  ProgressBar, named, with minimum, maximum and current
-///                       value, and no actions of its own
-///   TJvImage            Graphic, named by its accessible name
 ///   TPageControl        Pane holding the page on show (its tabs are hidden,
 ///                       so no tab list, and sheet captions are never read)
 ///   TTabSheet           Client (filler), skipped in the tree

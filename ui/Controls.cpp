@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLayout>
-#include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QVarLengthArray>
@@ -500,14 +499,6 @@ void SetFontColor(QWidget *w, const QColor &text)
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Text, text);
     w->setPalette(p);
-}
-
-void FillFrame(QPainter &painter, const QRect &r, const QColor &color)
-{
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
 }
 
 } // namespace ui

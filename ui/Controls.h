@@ -19,7 +19,6 @@
 
 #include <cstdint>
 
-class QPainter;
 class QWidget;
 
 namespace ui {
@@ -121,9 +120,5 @@ QColor BtnFace();
 QColor BtnText(); ///< The platform's button text colour.
 void SetColor(QWidget *w, const QColor &background); ///< Fills @p w's background with @p background.
 void SetFontColor(QWidget *w, const QColor &text); ///< Draws @p w's text in @p text.
-
-/// A one-pixel frame along the inside of @p r, as four filled strips: a pen's
-/// line can fall between device pixels at fractional scale factors.
-void FillFrame(QPainter &painter, const QRect &r, const QColor &color);
 
 } // namespace ui

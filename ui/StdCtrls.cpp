@@ -2,6 +2,7 @@
 #include "StdCtrls.h"
 
 #include "ItemListLayout_p.h"
+#include "Painting.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ufrmWizard.h"
 
+#include "Banner_p.h"
+
 #include <QIcon>
 
 #include <utility>
@@ -307,11 +309,7 @@ TfrmWizard::TfrmWizard()
 
     ui::SetBounds(jvImg1, 0, 0, 743, 89);
     ui::SetAlign(jvImg1, alTop);
-    // Decoded once and shared by every wizard: decoding it for each wizard
-    // made an open cost 15.8 M instructions instead of 4.2 M (callgrind).
-    // banner@2x.png is the one screens with a pixel ratio of 2 get.
-    static const QIcon banner(QStringLiteral(":/wizard/banner.png"));
-    jvImg1->Picture(banner);
+    jvImg1->Picture(BannerPicture());
     jvImg1->Stretch(true);
     jvImg1->setAccessibleName(QStringLiteral("Banner do assistente")); // what screen readers call it
     pbarWizard->setAccessibleName(QStringLiteral("Progresso"));

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Configures, builds and runs tests/consumer against the installed package:
 # its own checks (wizard_consumer) and the README's example walked through by
-# a driver (person_wizard), whose output must be what the walk typed.
+# a driver (person_wizard), whose output must be what the walk typed; the
+# same for the account example, in English and in Portuguese.
 # cmake -DPREFIX= -DSOURCE= -DEXAMPLE= -DBINARY= -DGENERATOR= -DCXX= -DBUILD_TYPE= -P consumer.cmake
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
@@ -17,7 +18,7 @@ file(REMOVE_RECURSE "${BINARY}")
 run(configure "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BINARY}" -G "${GENERATOR}"
     "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
     "-DCMAKE_PREFIX_PATH=${PREFIX}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-    "-DWIZARD_EXAMPLE=${EXAMPLE}")
+    "-DWIZARD_EXAMPLE=${EXAMPLE}" "-DWIZARD_ACCOUNT_EXAMPLE=${ACCOUNT_EXAMPLE}")
 run(build "${CMAKE_COMMAND}" --build "${BINARY}")
 run(run "${BINARY}/wizard_consumer")
 
@@ -26,3 +27,16 @@ set(expected "page 1 PessoaFisica\npage 0 Escolha\npage 1 PessoaJuridica\nPessoa
 if(NOT output STREQUAL expected)
   message(FATAL_ERROR "consumer: the example printed\n${output}\ninstead of\n${expected}")
 endif()
+
+# The account example, driven in English and, with the framework's
+# translation that the package installed, in Portuguese.
+foreach(lang "en_US:created personal account: Ana <ana@example.org>\n"
+             "pt_BR:created personal account: Ana <ana@example.org>\n")
+  string(REGEX REPLACE ":.*" "" locale "${lang}")
+  string(REGEX REPLACE "^[^:]*:" "" expected "${lang}")
+  run("the account example (${locale})" "${CMAKE_COMMAND}" -E env "LC_ALL=${locale}.UTF-8" "LANG=${locale}.UTF-8"
+      "LANGUAGE=" "${BINARY}/account/account_wizard")
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "consumer: the account example (${locale}) printed\n${output}\ninstead of\n${expected}")
+  endif()
+endforeach()

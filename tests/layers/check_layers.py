@@ -3,7 +3,8 @@
 """Every #include between the project's own modules points down the layer
 cake, so no include cycle can form:
 
-  ui/       Events, ScreenFit, Startup  ->  Controls  ->  StdCtrls, JvControls,
+  ui/       Events, Painting, ScreenFit, Startup  ->  Controls, ProgressBar,
+            ImageView  ->  StdCtrls, JvControls,
             PageControl  ->  Accessibility  ->  Forms  ->  Application
   wizard/   may use ui/; demo/ may use wizard/ and ui/; ui/ uses neither.
 
@@ -14,8 +15,8 @@ import sys
 from pathlib import Path
 
 UI_LEVELS = {
-    "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0,
-    "Controls": 1,
+    "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0, "Painting": 0,
+    "Controls": 1, "ProgressBar": 1, "ImageView": 1,
     "StdCtrls": 2, "JvControls": 2, "PageControl": 2,
     "Accessibility": 3,
     "Forms": 4,

@@ -17,6 +17,11 @@ fail() {
 
 rm -rf "$out"
 mkdir -p "$out"
+# The reference goes into the developers' package.
+if ! cmake --build "$build" --target docs >"$out/docs.log" 2>&1; then
+  cat "$out/docs.log" >&2
+  exit 1
+fi
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
   cat "$out/cpack.log" >&2
   exit 1
@@ -82,6 +87,14 @@ expect_files "$prog" \
 expect_files "$dev" \
   "^usr/include/WizardFramework/ui/[A-Za-z]+\.h$" \
   "^usr/include/WizardFramework/wizard/[A-Za-z]+\.h$" \
+  "^usr/include/WizardFramework/Wizard$" \
+  "^usr/share/WizardFramework/translations/wizardframework_pt_BR\.qm$" \
+  "^usr/share/doc/libwizardframework-dev/html/.+$" \
+  "^usr/share/doc/libwizardframework-dev/html/index\.html$" \
+  "^usr/share/doc/libwizardframework-dev/html/classWizardFramework_1_1Wizard\.html$" \
+  "^usr/share/doc/libwizardframework-dev/examples/(account|person)_wizard/.+$" \
+  "^usr/share/doc/libwizardframework-dev/examples/account_wizard/main\.cpp$" \
+  "^usr/share/doc/libwizardframework-dev/examples/person_wizard/main\.cpp$" \
   "^usr/lib/([a-z0-9_-]+/)?libWizardFrameworkUi\.a$" \
   "^usr/lib/([a-z0-9_-]+/)?libWizardFramework\.a$" \
   "^usr/lib/([a-z0-9_-]+/)?WizardFramework/objects/.+\.o$" \

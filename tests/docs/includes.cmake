@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: MIT
+# Every class page of the built reference shows the include line a program
+# writes: <WizardFramework/Wizard> for the dialog, <WizardFramework/ui/...>
+# and <WizardFramework/wizard/...> for the rest, never a source-tree path.
+# cmake -DHTML=build/docs/html -P includes.cmake
+file(GLOB pages "${HTML}/class*.html")
+if(NOT pages)
+  message(FATAL_ERROR "no class pages in ${HTML}")
+endif()
+set(errors)
+foreach(page IN LISTS pages)
+  if(page MATCHES "-members\\.html$")
+    continue()
+  endif()
+  file(READ "${page}" html)
+  string(REGEX MATCH "#include &lt;[^\n]*&gt;" line "${html}")
+  if(NOT line)
+    continue() # nested helpers documented on their outer class's page
+  endif()
+  string(REGEX REPLACE "<[^>]*>" "" line "${line}")
+  if(NOT line MATCHES "^#include &lt;WizardFramework/")
+    get_filename_component(name "${page}" NAME)
+    list(APPEND errors "${name}: ${line}")
+  endif()
+endforeach()
+foreach(expected "classWizardFramework_1_1Wizard.html:#include &lt;WizardFramework/Wizard&gt;"
+                 "classui_1_1TForm.html:#include &lt;WizardFramework/ui/Forms.h&gt;")
+  string(REGEX REPLACE ":.*" "" name "${expected}")
+  string(REGEX REPLACE "^[^:]*:" "" want "${expected}")
+  file(READ "${HTML}/${name}" html)
+  string(REGEX REPLACE "<[^>]*>" "" text "${html}")
+  string(FIND "${text}" "${want}" at)
+  if(at EQUAL -1)
+    list(APPEND errors "${name} does not show ${want}")
+  endif()
+endforeach()
+if(errors)
+  list(JOIN errors "\n  " errors)
+  message(FATAL_ERROR "class pages with a wrong include line:\n  ${errors}")
+endif()

@@ -1,0 +1,669 @@
+// SPDX-License-Identifier: MIT
+// WizardFramework::Wizard, the wizard as a Qt dialog: button sets by place
+// and by flags (whatever the buttons' texts), history through a branch
+// change, completeness and validation, Enter, Escape and the close box,
+// focus after a page change, size from content, any widget as a page, the
+// Portuguese translation, and what screen readers hear.
+#include "PaintCounter.h"
+#include "TestSupport.h"
+#include "ui_contactpage.h"
+
+#include <WizardFramework/Wizard>
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/StdCtrls.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using WizardFramework::Wizard;
+
+Q_DECLARE_METATYPE(Wizard::PageFlags)
+
+namespace {
+
+// One character per button, Cancel, Back, Next, Finish: the initial when
+// the page shows it, '.' when not. "C.N." is Cancel and Next.
+QString shown(const Wizard &w)
+{
+    QString out;
+    const std::pair<Wizard::Button, QChar> order[] = {{Wizard::CancelButton, QLatin1Char('C')},
+                                                      {Wizard::BackButton, QLatin1Char('B')},
+                                                      {Wizard::NextButton, QLatin1Char('N')},
+                                                      {Wizard::FinishButton, QLatin1Char('F')}};
+    for (auto [b, c] : order)
+        out += w.isButtonShown(b) ? c : QLatin1Char('.');
+    return out;
+}
+
+// A page with a label and n line edits, named "<alias>.edit<i>".
+QWidget *editPage(const QString &alias, int edits = 1)
+{
+    auto *page = new QWidget;
+    page->setObjectName(alias);
+    auto *layout = new QFormLayout(page);
+    for (int i = 0; i < edits; ++i) {
+        auto *edit = new QLineEdit;
+        edit->setObjectName(alias + QStringLiteral(".edit%1").arg(i));
+        layout->addRow(QStringLiteral("Field %1").arg(i), edit);
+    }
+    return page;
+}
+
+QLineEdit *edit(QWidget *page, int i = 0)
+{
+    return page->findChild<QLineEdit *>(page->objectName() + QStringLiteral(".edit%1").arg(i));
+}
+
+// Adds pages "p0" .. "p<n-1>" at level 0.
+void addPages(Wizard &w, int n)
+{
+    for (int i = 0; i < n; ++i)
+        w.addPage(editPage(QStringLiteral("p%1").arg(i)), QStringLiteral("p%1").arg(i));
+}
+
+void clickButton(Wizard &w, Wizard::Button b)
+{
+    QTest::mouseClick(w.button(b), Qt::LeftButton);
+}
+
+QString accessibleName(QObject *o)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+QString qmFile()
+{
+    return QStringLiteral(WIZARD_QM_DIR "/wizardframework_pt_BR.qm");
+}
+
+} // namespace
+
+class tst_WizardDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<Wizard *>(w))
+                QFAIL("a wizard was left behind");
+        TESTSUPPORT_CHECK_CLEAN(log);
+    }
+
+    void buttonsFollowThePagesPlace_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("steps"); // Nexts from the first page
+        QTest::addColumn<QString>("texts"); // "default", "mnemonic", "other"
+        QTest::addColumn<QString>("expected");
+        for (const QString &texts : {QStringLiteral("default"), QStringLiteral("mnemonic"), QStringLiteral("other")}) {
+            const QByteArray t = texts.toLatin1();
+            QTest::newRow(t + ", one page") << 1 << 0 << texts << "C..F";
+            QTest::newRow(t + ", first of three") << 3 << 0 << texts << "C.N.";
+            QTest::newRow(t + ", middle of three") << 3 << 1 << texts << "CBN.";
+            QTest::newRow(t + ", last of three") << 3 << 2 << texts << "CB.F";
+        }
+    }
+    void buttonsFollowThePagesPlace()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, steps);
+        QFETCH(QString, texts);
+        QFETCH(QString, expected);
+        Wizard w;
+        // Texts are only texts: neither a mnemonic nor another word may
+        // change which buttons show.
+        if (texts == QLatin1String("mnemonic")) {
+            w.setButtonText(Wizard::BackButton, QStringLiteral("&Voltar"));
+            w.setButtonText(Wizard::NextButton, QStringLiteral("&Avançar"));
+            w.setButtonText(Wizard::FinishButton, QStringLiteral("&Finalizar"));
+            w.setButtonText(Wizard::CancelButton, QStringLiteral("&Cancelar"));
+        } else if (texts == QLatin1String("other")) {
+            w.setButtonText(Wizard::BackButton, QStringLiteral("Finalizar"));
+            w.setButtonText(Wizard::NextButton, QStringLiteral("Cancelar"));
+            w.setButtonText(Wizard::FinishButton, QStringLiteral("Voltar"));
+            w.setButtonText(Wizard::CancelButton, QStringLiteral("Avançar"));
+        }
+        addPages(w, pages);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (int i = 0; i < steps; ++i)
+            clickButton(w, Wizard::NextButton);
+        QCOMPARE(w.currentAlias(), QStringLiteral("p%1").arg(steps));
+        QCOMPARE(shown(w), expected);
+    }
+
+    void buttonsFollowThePagesFlags_data()
+    {
+        QTest::addColumn<Wizard::PageFlags>("flags");
+        QTest::addColumn<QString>("expected");
+        using F = Wizard;
+        QTest::newRow("none") << Wizard::PageFlags() << "..N.";
+        QTest::newRow("cancelable") << Wizard::PageFlags(F::Cancelable) << "C.N.";
+        QTest::newRow("returnable") << Wizard::PageFlags(F::Returnable) << ".BN.";
+        QTest::newRow("initial returnable cancelable") << (F::Initial | F::Returnable | F::Cancelable) << "C.N.";
+        QTest::newRow("middle returnable") << (F::Middle | F::Returnable) << ".BN.";
+        QTest::newRow("final") << Wizard::PageFlags(F::Final) << "...F";
+        QTest::newRow("final returnable cancelable") << (F::Final | F::Returnable | F::Cancelable) << "CB.F";
+    }
+    void buttonsFollowThePagesFlags()
+    {
+        QFETCH(Wizard::PageFlags, flags);
+        QFETCH(QString, expected);
+        // The flagged page is the second, so that Back has somewhere to go
+        // and its place alone would show "CBN.".
+        Wizard w;
+        addPages(w, 3);
+        w.setPageFlags(w.page(QStringLiteral("p1")), flags);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        clickButton(w, Wizard::NextButton);
+        QCOMPARE(shown(w), expected);
+        QVERIFY(w.hasPageFlags(w.page(QStringLiteral("p1"))));
+
+        // A hidden Cancel is not reachable by its key either.
+        QSignalSpy rejected(&w, &QDialog::rejected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(rejected.count(), expected.at(0) == QLatin1Char('C') ? 1 : 0);
+        QCOMPARE(w.isVisible(), expected.at(0) != QLatin1Char('C'));
+
+        // Back to the place's own rule.
+        w.clearPageFlags(w.page(QStringLiteral("p1")));
+        QVERIFY(!w.hasPageFlags(w.page(QStringLiteral("p1"))));
+    }
+
+    void backAfterABranchChangeReturnsToTheBranchPoint()
+    {
+        // start -> (personal | business) -> done, chosen by a flag the test flips.
+        Wizard w;
+        bool business = false;
+        w.addPage(editPage(QStringLiteral("start")), QStringLiteral("start"), 0);
+        w.addPage(editPage(QStringLiteral("personal")), QStringLiteral("personal"), 1);
+        w.addPage(editPage(QStringLiteral("business")), QStringLiteral("business"), 1);
+        w.addPage(editPage(QStringLiteral("done")), QStringLiteral("done"), 2);
+        w.setNextPage([&](const QString &from) {
+            if (from == QLatin1String("start"))
+                return business ? QStringLiteral("business") : QStringLiteral("personal");
+            if (from == QLatin1String("done"))
+                return QString();
+            return QStringLiteral("done");
+        });
+        QSignalSpy changed(&w, &Wizard::currentPageChanged);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        clickButton(w, Wizard::NextButton);
+        clickButton(w, Wizard::NextButton);
+        QCOMPARE(w.visitedAliases(), QStringList({"start", "personal", "done"}));
+        QCOMPARE(shown(w), QStringLiteral("CB.F")); // the route ends here
+        clickButton(w, Wizard::BackButton);
+        clickButton(w, Wizard::BackButton);
+        QCOMPARE(w.visitedAliases(), QStringList({"start"}));
+
+        business = true;
+        clickButton(w, Wizard::NextButton);
+        QCOMPARE(w.currentAlias(), QStringLiteral("business"));
+        QCOMPARE(w.currentLevel(), 1);
+        clickButton(w, Wizard::NextButton);
+        QCOMPARE(w.visitedAliases(), QStringList({"start", "business", "done"}));
+        QVERIFY(!w.hasVisitedPage(QStringLiteral("personal")));
+        clickButton(w, Wizard::BackButton);
+        clickButton(w, Wizard::BackButton);
+        QCOMPARE(w.currentAlias(), QStringLiteral("start"));
+
+        const QList<QVariant> last = changed.takeLast();
+        QCOMPARE(last.at(0).toString(), QStringLiteral("start"));
+        QCOMPARE(last.at(1).toInt(), 0);
+        QCOMPARE(w.pageAliases(1), QStringList({"personal", "business"}));
+
+        // restart forgets the history.
+        clickButton(w, Wizard::NextButton);
+        w.restart();
+        QCOMPARE(w.visitedAliases(), QStringList({"start"}));
+    }
+
+    void aRouteToNoPageIsReportedAndTheWizardStays_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown alias") << "nowhere" << "not a page of this wizard";
+        QTest::newRow("visited alias") << "a" << "visited already";
+        QTest::newRow("route throws") << "throw" << "route failed";
+    }
+    void aRouteToNoPageIsReportedAndTheWizardStays()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        Wizard w;
+        w.addPage(editPage(QStringLiteral("a")), QStringLiteral("a"));
+        w.addPage(editPage(QStringLiteral("b")), QStringLiteral("b"));
+        w.setNextPage([&](const QString &from) -> QString {
+            if (from == QLatin1String("a"))
+                return QStringLiteral("b");
+            if (target == QLatin1String("throw"))
+                throw std::runtime_error("route failed");
+            return target;
+        });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        clickButton(w, Wizard::NextButton);
+        QCOMPARE(w.currentAlias(), QStringLiteral("b"));
+        log.take(); // a throwing route was asked for the button set already
+        QSignalSpy changed(&w, &Wizard::currentPageChanged);
+        w.next();
+        QCOMPARE(w.currentAlias(), QStringLiteral("b"));
+        QCOMPARE(w.visitedAliases(), QStringList({"a", "b"}));
+        QCOMPARE(changed.count(), 0);
+        const QStringList reported = log.take();
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported.first().contains(message), qPrintable(reported.first()));
+    }
+
+    void incompletePagesDisableNextAndFinish()
+    {
+        Wizard w;
+        addPages(w, 2);
+        QWidget *p0 = w.page(QStringLiteral("p0"));
+        QWidget *p1 = w.page(QStringLiteral("p1"));
+        w.setPageComplete(p0, false);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(!w.button(Wizard::NextButton)->isEnabled());
+        QTest::keyClick(edit(p0), Qt::Key_Return); // Enter cannot pass a disabled Next
+        w.next();
+        QCOMPARE(w.currentAlias(), QStringLiteral("p0"));
+
+        w.setPageComplete(p0, true);
+        QVERIFY(w.button(Wizard::NextButton)->isEnabled());
+        QTest::keyClick(edit(p0), Qt::Key_Return); // Next is the default button
+        QCOMPARE(w.currentAlias(), QStringLiteral("p1"));
+
+        // Finish too, on the last page; Enter presses Finish there.
+        QSignalSpy accepted(&w, &QDialog::accepted);
+        w.setPageComplete(p1, false);
+        QVERIFY(!w.button(Wizard::FinishButton)->isEnabled());
+        QVERIFY(static_cast<QPushButton *>(w.button(Wizard::FinishButton))->isDefault());
+        QTest::keyClick(edit(p1), Qt::Key_Return);
+        QCOMPARE(accepted.count(), 0);
+        w.setPageComplete(p1, true);
+        QTest::keyClick(edit(p1), Qt::Key_Return);
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    void aFailingValidatorKeepsTheWizardOnThePage_data()
+    {
+        QTest::addColumn<Wizard::Button>("button");
+        QTest::newRow("next") << Wizard::NextButton;
+        QTest::newRow("finish") << Wizard::FinishButton;
+    }
+    void aFailingValidatorKeepsTheWizardOnThePage()
+    {
+        QFETCH(Wizard::Button, button);
+        Wizard w;
+        w.addPage(editPage(QStringLiteral("mail"), 2), QStringLiteral("mail"));
+        if (button == Wizard::NextButton)
+            addPages(w, 1);
+        QWidget *page = w.page(QStringLiteral("mail"));
+        int checks = 0;
+        w.setPageValidator(page, [&] {
+            ++checks;
+            return edit(page, 1)->text().contains(QLatin1Char('@'));
+        });
+        QSignalSpy changed(&w, &Wizard::currentPageChanged);
+        QSignalSpy accepted(&w, &QDialog::accepted);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        changed.clear();
+
+        edit(page, 1)->setText(QStringLiteral("not an address"));
+        clickButton(w, button);
+        QCOMPARE(checks, 1);
+        QCOMPARE(w.currentAlias(), QStringLiteral("mail"));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(accepted.count(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), edit(page, 0)); // the page's first widget
+
+        edit(page, 1)->setText(QStringLiteral("ana@example.org"));
+        clickButton(w, button);
+        QCOMPARE(checks, 2);
+        QCOMPARE(changed.count() + accepted.count(), 1);
+    }
+
+    void theDialogsResult_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("cancelShown");
+        QTest::addColumn<int>("result"); // -1: still open
+        QTest::newRow("finish") << "finish" << true << int(QDialog::Accepted);
+        QTest::newRow("cancel") << "cancel" << true << int(QDialog::Rejected);
+        QTest::newRow("escape") << "escape" << true << int(QDialog::Rejected);
+        QTest::newRow("close box") << "close" << true << int(QDialog::Rejected);
+        QTest::newRow("escape, cancel hidden") << "escape" << false << -1;
+        QTest::newRow("close box, cancel hidden") << "close" << false << -1;
+    }
+    void theDialogsResult()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, cancelShown);
+        QFETCH(int, result);
+        Wizard w;
+        addPages(w, 1);
+        if (!cancelShown)
+            w.setPageFlags(w.page(QStringLiteral("p0")), Wizard::Final);
+        QSignalSpy accepted(&w, &QDialog::accepted);
+        QSignalSpy rejected(&w, &QDialog::rejected);
+        QSignalSpy finished(&w, &QDialog::finished);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (how == QLatin1String("finish"))
+            clickButton(w, Wizard::FinishButton);
+        else if (how == QLatin1String("cancel"))
+            clickButton(w, Wizard::CancelButton);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QVERIFY(!w.close() || cancelShown);
+        if (result < 0) {
+            QVERIFY(w.isVisible());
+            QCOMPARE(finished.count(), 0);
+            return;
+        }
+        QVERIFY(!w.isVisible());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toInt(), result);
+        QCOMPARE(accepted.count(), result == QDialog::Accepted ? 1 : 0);
+        QCOMPARE(rejected.count(), result == QDialog::Rejected ? 1 : 0);
+    }
+
+    void execReturnsAccepted()
+    {
+        Wizard w;
+        addPages(w, 2);
+        QTimer::singleShot(0, &w, [&] {
+            clickButton(w, Wizard::NextButton);
+            clickButton(w, Wizard::FinishButton);
+        });
+        QCOMPARE(w.exec(), int(QDialog::Accepted));
+        QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1"}));
+    }
+
+    void focusGoesToThePagesFirstWidgetInTabOrder()
+    {
+        Wizard w;
+        w.addPage(editPage(QStringLiteral("a")), QStringLiteral("a"));
+        QWidget *b = editPage(QStringLiteral("b"), 3);
+        // The tab order, not the creation order, decides which comes first.
+        QWidget::setTabOrder(edit(b, 1), edit(b, 0));
+        w.addPage(b, QStringLiteral("b"));
+        auto *labels = new QWidget; // nothing on it takes focus
+        new QLabel(QStringLiteral("Done."), labels);
+        w.addPage(labels, QStringLiteral("c"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), edit(w.page(QStringLiteral("a"))));
+        clickButton(w, Wizard::NextButton);
+        QCOMPARE(QApplication::focusWidget(), edit(b, 1));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+        QCOMPARE(edit(b, 1)->text(), QStringLiteral("typed"));
+        clickButton(w, Wizard::NextButton);
+        QCOMPARE(QApplication::focusWidget(), w.button(Wizard::FinishButton));
+        clickButton(w, Wizard::BackButton);
+        QCOMPARE(QApplication::focusWidget(), edit(b, 1));
+    }
+
+    void aTallPageSetsTheMinimumSize()
+    {
+        Wizard w;
+        addPages(w, 1);
+        w.addPage(editPage(QStringLiteral("tall"), 30), QStringLiteral("tall"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget *tall = w.page(QStringLiteral("tall"));
+        QVERIFY(w.minimumSize().height() > tall->minimumSizeHint().height());
+        QVERIFY(w.sizeHint().height() >= tall->sizeHint().height());
+
+        w.resize(300, 200); // below the minimum: the window keeps its minimum
+        clickButton(w, Wizard::NextButton);
+        QTRY_VERIFY(tall->isVisible());
+        QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
+        QVERIFY(tall->height() >= tall->minimumSizeHint().height());
+        for (int i = 0; i < 30; ++i)
+            QVERIFY2(edit(tall, i)->height() >= edit(tall, i)->minimumSizeHint().height(), qPrintable(QString::number(i)));
+        for (auto b : {Wizard::CancelButton, Wizard::BackButton, Wizard::FinishButton}) {
+            QAbstractButton *button = w.button(b);
+            const QRect r(button->mapTo(&w, QPoint(0, 0)), button->size());
+            QVERIFY2(w.rect().contains(r), qPrintable(button->text()));
+        }
+    }
+
+    void aParentedWizardOpensCentredOverItsParent()
+    {
+        QWidget parent;
+        parent.setGeometry(100, 100, 900, 700);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        auto *w = new Wizard(&parent);
+        addPages(*w, 1);
+        w->open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->isModal());
+        const QPoint delta = w->frameGeometry().center() - parent.frameGeometry().center();
+        QVERIFY2(delta.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(delta.x()).arg(delta.y())));
+    }
+
+    void anyWidgetIsAPage()
+    {
+        // A plain widget with Qt layouts, a Designer form and a form of the
+        // framework's own layer.
+        Wizard w;
+        w.addPage(editPage(QStringLiteral("plain")), QStringLiteral("plain"));
+        auto *designed = new QWidget;
+        Ui::ContactPage ui;
+        ui.setupUi(designed);
+        w.addPage(designed, QStringLiteral("designed"));
+        auto *form = new ui::TForm;
+        auto *formEdit = new ui::TEdit(form);
+        ui::SetBounds(formEdit, 8, 8, 120, 21);
+        w.addPage(form, QStringLiteral("form"));
+        w.setPageDescription(designed, QStringLiteral("How to reach you"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        clickButton(w, Wizard::NextButton);
+        QVERIFY(designed->isVisible());
+        QCOMPARE(QApplication::focusWidget(), ui.email);
+        QTest::keyClicks(ui.email, QStringLiteral("ana@example.org"));
+        QCOMPARE(ui.email->text(), QStringLiteral("ana@example.org"));
+        clickButton(w, Wizard::NextButton);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->isWindow());
+        QCOMPARE(QApplication::focusWidget(), formEdit);
+        QCOMPARE(shown(w), QStringLiteral("CB.F"));
+        QVERIFY(log.messages().isEmpty());
+    }
+
+    void aPageFreedByItsOwnerLeavesTheWizard()
+    {
+        Wizard w;
+        addPages(w, 3);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        clickButton(w, Wizard::NextButton);
+        clickButton(w, Wizard::NextButton);
+        delete w.page(QStringLiteral("p2")); // the page on show
+        QCOMPARE(w.currentAlias(), QStringLiteral("p1"));
+        QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1"}));
+        QCOMPARE(shown(w), QStringLiteral("CB.F"));
+        delete w.page(QStringLiteral("p0")); // the start of the history
+        QCOMPARE(w.visitedAliases(), QStringList({"p1"}));
+        QCOMPARE(w.pageAliases(), QStringList({"p1"}));
+        clickButton(w, Wizard::FinishButton);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    void misuseIsRefusedWithAWarning()
+    {
+        Wizard w;
+        QWidget *page = editPage(QStringLiteral("a"));
+        w.addPage(page, QStringLiteral("a"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("addPage: a page named \"a\" exists already"));
+        auto stray = std::make_unique<QWidget>();
+        w.addPage(stray.get(), QStringLiteral("a"));
+        QCOMPARE(stray->parent(), nullptr);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setPageComplete: the widget is not a page"));
+        w.setPageComplete(stray.get(), false);
+        QCOMPARE(w.page(QStringLiteral("a")), page);
+        QCOMPARE(w.pageAliases(), QStringList({"a"}));
+    }
+
+    void theHelpButton()
+    {
+        Wizard w;
+        addPages(w, 1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(!w.isButtonShown(Wizard::HelpButton));
+        w.setHelpButtonVisible(true);
+        QVERIFY(w.isButtonShown(Wizard::HelpButton));
+        QSignalSpy help(&w, &Wizard::helpRequested);
+        clickButton(w, Wizard::HelpButton);
+        QCOMPARE(help.count(), 1);
+        w.next(); // page changes leave Help alone
+        QVERIFY(w.isButtonShown(Wizard::HelpButton));
+    }
+
+    void thePortugueseTranslation()
+    {
+        QTranslator translator;
+        QVERIFY2(translator.load(qmFile()), qPrintable(qmFile()));
+        Wizard w;
+        addPages(w, 2);
+        w.setButtonText(Wizard::CancelButton, QStringLiteral("Desistir")); // kept through a language change
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE(w.buttonText(Wizard::BackButton), QStringLiteral("< &Voltar"));
+        QCOMPARE(w.buttonText(Wizard::NextButton), QStringLiteral("&Avançar >"));
+        QCOMPARE(w.buttonText(Wizard::FinishButton), QStringLiteral("&Finalizar"));
+        QCOMPARE(w.buttonText(Wizard::HelpButton), QStringLiteral("A&juda"));
+        QCOMPARE(w.buttonText(Wizard::CancelButton), QStringLiteral("Desistir"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Assistente"));
+        QCOMPARE(shown(w), QStringLiteral("C.N."));
+        clickButton(w, Wizard::NextButton);
+        QCOMPARE(w.currentAlias(), QStringLiteral("p1"));
+        QCOMPARE(shown(w), QStringLiteral("CB.F"));
+
+        english.dismiss();
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(w.buttonText(Wizard::BackButton), QStringLiteral("< &Back")); // a posted event
+        w.setButtonText(Wizard::CancelButton, QString());
+        QCOMPARE(w.buttonText(Wizard::CancelButton), QStringLiteral("Cancel"));
+    }
+
+    void whatScreenReadersHear()
+    {
+        Wizard w;
+        addPages(w, 2);
+        w.setPageDescription(w.page(QStringLiteral("p1")), QStringLiteral("Your address"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(accessibleName(w.button(Wizard::NextButton)), QStringLiteral("Next >"));
+        QCOMPARE(accessibleName(w.button(Wizard::BackButton)), QStringLiteral("< Back"));
+
+        QWidget *area = w.page(QStringLiteral("p0"))->parentWidget();
+        QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(area);
+        QVERIFY(pane);
+        QCOMPARE(pane->role(), QAccessible::Pane);
+        QCOMPARE(pane->text(QAccessible::Name), QStringLiteral("This assistant will guide you through the task."));
+        w.next();
+        QCOMPARE(pane->text(QAccessible::Name), QStringLiteral("Your address"));
+
+        WizardFramework::ProgressBar *bar = w.progressBar();
+        bar->setRange(0, 200);
+        bar->setValue(50);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(iface && iface->valueInterface());
+        QCOMPARE(iface->role(), QAccessible::ProgressBar);
+        QCOMPARE(iface->valueInterface()->currentValue().toInt(), 50);
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("25%"));
+    }
+
+    void theProgressBarBehavesLikeQProgressBar_data()
+    {
+        QTest::addColumn<QList<int>>("calls"); // op, a, b: 0 range, 1 min, 2 max, 3 value, 4 reset
+        QTest::addColumn<QList<int>>("expected"); // min, max, value
+        QTest::addColumn<int>("valueSignals");
+        QTest::newRow("value in range") << QList<int>{3, 40, 0} << QList<int>{0, 100, 40} << 1;
+        QTest::newRow("value clamped high") << QList<int>{3, 140, 0} << QList<int>{0, 100, 100} << 1;
+        QTest::newRow("value clamped low") << QList<int>{3, 10, 0, 3, -5, 0} << QList<int>{0, 100, 0} << 2;
+        QTest::newRow("same value: no signal") << QList<int>{3, 10, 0, 3, 10, 0} << QList<int>{0, 100, 10} << 1;
+        QTest::newRow("range pulls the value in") << QList<int>{3, 90, 0, 0, 0, 50} << QList<int>{0, 50, 50} << 2;
+        QTest::newRow("inverted range") << QList<int>{0, 10, 5} << QList<int>{10, 10, 10} << 1;
+        QTest::newRow("minimum passes the maximum") << QList<int>{1, 150, 0} << QList<int>{150, 150, 150} << 1;
+        QTest::newRow("maximum below the minimum") << QList<int>{2, -20, 0} << QList<int>{-20, -20, -20} << 1;
+        QTest::newRow("reset") << QList<int>{0, 5, 9, 3, 8, 0, 4, 0, 0} << QList<int>{5, 9, 5} << 3;
+    }
+    void theProgressBarBehavesLikeQProgressBar()
+    {
+        QFETCH(QList<int>, calls);
+        QFETCH(QList<int>, expected);
+        QFETCH(int, valueSignals);
+        WizardFramework::ProgressBar bar;
+        QSignalSpy changed(&bar, &WizardFramework::ProgressBar::valueChanged);
+        for (int i = 0; i + 2 < calls.size(); i += 3) {
+            const int a = calls[i + 1], b = calls[i + 2];
+            switch (calls[i]) {
+            case 0: bar.setRange(a, b); break;
+            case 1: bar.setMinimum(a); break;
+            case 2: bar.setMaximum(a); break;
+            case 3: bar.setValue(a); break;
+            default: bar.reset(); break;
+            }
+        }
+        QCOMPARE((QList<int>{bar.minimum(), bar.maximum(), bar.value()}), expected);
+        QCOMPARE(changed.count(), valueSignals);
+    }
+
+    void theProgressBarRepaintsAtOnce()
+    {
+        Wizard w;
+        addPages(w, 1);
+        WizardFramework::ProgressBar *bar = w.progressBar();
+        QVERIFY(!bar->isVisibleTo(&w)); // hidden by default
+        bar->setVisible(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(bar->width() > 10);
+        QCoreApplication::processEvents();
+        testsupport::PaintCounter paints(bar, [bar] { return bar->filledPixels(); });
+        bar->setRange(0, 1000);
+        bar->setValue(500);
+        // Painted before any event loop ran, once, with the new length.
+        QCOMPARE(paints.values(), QList<int>{bar->filledPixels()});
+        QVERIFY(bar->filledPixels() > 0);
+        bar->setValue(501); // the same length: nothing to paint
+        QCOMPARE(paints.count(), quint64(1));
+    }
+
+private:
+    testsupport::ExceptionLog log;
+};
+
+QTEST_MAIN(tst_WizardDialog)
+#include "tst_wizard_dialog.moc"

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "ImageView.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QPixmapCache>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+QAccessibleInterface *pictureFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ImageView::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+// The picture's own size: the largest entry at one device pixel per pixel.
+QSize naturalSize(const QIcon &icon)
+{
+    const QList<QSize> sizes = icon.availableSizes();
+    return sizes.isEmpty() ? QSize() : *std::max_element(sizes.cbegin(), sizes.cend(), [](QSize a, QSize b) {
+        return a.width() * a.height() < b.width() * b.height();
+    });
+}
+
+} // namespace
+
+struct ImageView::Private {
+    QIcon picture;
+    bool stretch = true;
+};
+
+ImageView::ImageView(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<Private>())
+{
+    static const bool accessible = (QAccessible::installFactory(pictureFactory), true);
+    Q_UNUSED(accessible);
+}
+
+ImageView::~ImageView() = default;
+
+void ImageView::setPicture(const QString &fileName)
+{
+    setPicture(QIcon(fileName));
+}
+
+void ImageView::setPicture(const QIcon &picture)
+{
+    d->picture = picture;
+    updateGeometry();
+    update();
+}
+
+QImage ImageView::picture() const
+{
+    const QSize natural = naturalSize(d->picture);
+    return natural.isEmpty() ? QImage() : d->picture.pixmap(natural, 1.0).toImage();
+}
+
+void ImageView::setStretched(bool stretch)
+{
+    if (stretch == d->stretch)
+        return;
+    d->stretch = stretch;
+    update();
+}
+
+bool ImageView::isStretched() const
+{
+    return d->stretch;
+}
+
+QSize ImageView::sizeHint() const
+{
+    const QSize natural = naturalSize(d->picture);
+    return natural.isEmpty() ? QWidget::sizeHint() : natural;
+}
+
+void ImageView::paintEvent(QPaintEvent *)
+{
+    const QSize natural = naturalSize(d->picture);
+    if (natural.isEmpty())
+        return;
+    const qreal dpr = devicePixelRatioF();
+    // The detailed picture on screens finer than one device pixel per pixel.
+    const QPixmap source = d->picture.pixmap(natural, dpr);
+    QPainter p(this);
+    if (!d->stretch) {
+        p.drawPixmap(QPoint(0, 0), source);
+        return;
+    }
+    // Smooth scaling costs more than painting the rest of the window, so the
+    // scaled picture is kept in Qt's pixmap cache, shared by every banner of
+    // the same picture, size and ratio.
+    const QString key = QStringLiteral("ui::ImageView %1 %2x%3 %4")
+                            .arg(source.cacheKey())
+                            .arg(width())
+                            .arg(height())
+                            .arg(dpr);
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        QImage img(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        QPainter ip(&img);
+        ip.setRenderHint(QPainter::SmoothPixmapTransform);
+        ip.drawPixmap(rect(), source);
+        ip.end();
+        scaled = QPixmap::fromImage(std::move(img));
+        QPixmapCache::insert(key, scaled);
+    }
+    p.drawPixmap(0, 0, scaled);
+}
+
+} // namespace ui

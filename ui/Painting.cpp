@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "Painting.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+namespace ui {
+
+void FillFrame(QPainter &painter, const QRect &r, const QColor &color)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+}
+
+} // namespace ui

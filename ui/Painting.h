@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+/// @file
+/// Painting helpers shared by the widgets that draw their own frames.
+#pragma once
+
+class QColor;
+class QPainter;
+class QRect;
+
+namespace ui {
+
+/// A one-pixel frame along the inside of @p r, as four filled strips: a pen's
+/// line can fall between device pixels at fractional scale factors.
+void FillFrame(QPainter &painter, const QRect &r, const QColor &color);
+
+} // namespace ui

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+/// @file
+/// WizardFramework::Wizard, the wizard as a Qt dialog: any widget as a page,
+/// buttons held by role, branching with a history, completeness and
+/// validation, translatable texts. Include it as <WizardFramework/Wizard>.
+#pragma once
+
+#include <WizardFramework/ui/ProgressBar.h>
+
+#include <QDialog>
+#include <QFlags>
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+
+namespace WizardFramework {
+
+/// The immediate-repaint progress bar the wizards show in their button row.
+using ProgressBar = ui::ProgressBar;
+
+/// A multi-page wizard dialog.
+/// \headerfile Wizard.h <WizardFramework/Wizard>
+///
+/// Pages are plain widgets (built in code, from a Designer form, or forms of
+/// the framework's own layer), added with an alias and an optional level and
+/// owned by the wizard. Which page follows which is decided as the person
+/// goes: next() asks the route set with setNextPage() and otherwise takes
+/// the page added after the current one, so a branch needs no ids decided
+/// in advance and its pages can even be added by the route itself. back()
+/// returns along the history and forgets the page it leaves.
+///
+/// The navigation buttons are held by role (button()); their texts are only
+/// texts, free to translate. Which of them a page shows follows from its
+/// place in the wizard or from the flags given with setPageFlags().
+///
+/// Finish accepts the dialog; Cancel, Escape and the window's close box
+/// reject it, each only while the page shows Cancel. Next (or Finish where
+/// Next is hidden) is the default button, so Enter in a line edit presses it.
+class Wizard : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString currentAlias READ currentAlias NOTIFY currentPageChanged)
+    Q_PROPERTY(bool helpButtonVisible READ isHelpButtonVisible WRITE setHelpButtonVisible)
+public:
+    /// The wizard's buttons.
+    enum Button {
+        BackButton,   ///< "< &Back": returns to the page before in the history
+        NextButton,   ///< "&Next >": goes to the next page
+        FinishButton, ///< "&Finish": accepts the dialog
+        CancelButton, ///< "Cancel": rejects the dialog
+        HelpButton    ///< "&Help": emits helpRequested(); hidden unless asked for
+    };
+    Q_ENUM(Button)
+
+    /// Which buttons a page shows, when given explicitly (setPageFlags()).
+    enum PageFlag {
+        Initial = 0x1,   ///< the first page: Back hides even when Returnable is set
+        Middle = 0x2,    ///< a page in the middle (Next shows unless Final is set)
+        Final = 0x4,     ///< the last page: Finish shows, Next hides
+        Returnable = 0x8, ///< Back shows (unless Initial is set)
+        Cancelable = 0x10 ///< Cancel shows, and Escape and the close box reject
+    };
+    /// A combination of PageFlag values.
+    Q_DECLARE_FLAGS(PageFlags, PageFlag)
+    Q_FLAG(PageFlags)
+
+    /// An empty wizard; a parent makes it open centred over that window.
+    explicit Wizard(QWidget *parent = nullptr);
+    ~Wizard() override;
+
+    /// Adds @p page, named @p alias, at @p level; the wizard takes ownership.
+    /// The first page added is the one shown first. An alias already used,
+    /// an empty alias or a null page is refused with a warning.
+    void addPage(QWidget *page, const QString &alias, int level = 0);
+    /// The page named @p alias; nullptr when there is none.
+    QWidget *page(const QString &alias) const;
+    /// The pages' aliases, in the order they were added.
+    QStringList pageAliases() const;
+    /// The aliases of the pages added at @p level, in the order they were added.
+    QStringList pageAliases(int level) const;
+    QString pageAlias(QWidget *page) const; ///< @p page's alias; empty when it is not a page here.
+    int pageLevel(QWidget *page) const; ///< @p page's level; -1 when it is not a page here.
+
+    /// The text the banner shows while @p page is current.
+    void setPageDescription(QWidget *page, const QString &text);
+    QString pageDescription(QWidget *page) const; ///< What setPageDescription() set.
+    /// Decides @p page's buttons from @p flags instead of from its place.
+    void setPageFlags(QWidget *page, PageFlags flags);
+    PageFlags pageFlags(QWidget *page) const; ///< What setPageFlags() set; none by default.
+    bool hasPageFlags(QWidget *page) const; ///< Whether setPageFlags() decides @p page's buttons.
+    void clearPageFlags(QWidget *page); ///< @p page's buttons follow from its place again.
+    /// While the current page is not complete, Next and Finish are disabled.
+    void setPageComplete(QWidget *page, bool complete);
+    bool isPageComplete(QWidget *page) const; ///< Pages are complete by default.
+    /// Runs @p check on Next and Finish; when it returns false the wizard
+    /// stays on the page. An empty function removes the check.
+    void setPageValidator(QWidget *page, std::function<bool()> check);
+    /// The alias of the page that follows the current one; an empty string
+    /// means the page added after it (or none: the current page is the last).
+    void setNextPage(std::function<QString(const QString &currentAlias)> route);
+
+    QWidget *currentPage() const; ///< The page on show; nullptr before the wizard starts.
+    QString currentAlias() const; ///< Its alias; empty before the wizard starts.
+    int currentLevel() const; ///< Its level; -1 before the wizard starts.
+    /// The history: the pages visited on the way to the current one, first
+    /// page first, current page last. Going back removes the page left.
+    QStringList visitedAliases() const;
+    bool hasVisitedPage(const QString &alias) const; ///< Whether @p alias is in the history.
+
+    QAbstractButton *button(Button which) const; ///< The button of role @p which.
+    /// Replaces @p which's text; an empty text goes back to the translated default.
+    void setButtonText(Button which, const QString &text);
+    QString buttonText(Button which) const; ///< @p which's current text.
+    void setHelpButtonVisible(bool visible); ///< Shows the Help button (hidden by default).
+    bool isHelpButtonVisible() const; ///< Whether the Help button shows.
+    /// Whether the current page shows @p which (Help: whether it was asked for).
+    bool isButtonShown(Button which) const;
+
+    /// The framework's bar, in the button row, hidden by default.
+    ProgressBar *progressBar() const;
+    /// The picture along the top, behind the page's description.
+    void setBannerPicture(const QIcon &picture);
+
+    QSize sizeHint() const override; ///< Room for the largest page's size hint.
+
+public Q_SLOTS:
+    /// Back to the page before in the history; does nothing on the first.
+    void back();
+    /// Validates the current page, then goes to the next one (see
+    /// setNextPage()); does nothing on the last page or while the page is
+    /// not complete.
+    void next();
+    /// Forgets the history and shows the first page added.
+    void restart();
+
+Q_SIGNALS:
+    /// The wizard shows another page: @p alias at @p level.
+    void currentPageChanged(const QString &alias, int level);
+    /// The Help button was clicked.
+    void helpRequested();
+
+protected:
+    void setVisible(bool visible) override; ///< Starts at the first page when nothing shows yet.
+    void keyPressEvent(QKeyEvent *event) override; ///< Escape rejects only while Cancel shows.
+    void closeEvent(QCloseEvent *event) override; ///< The close box rejects only while Cancel shows.
+    void changeEvent(QEvent *event) override; ///< Retranslates the texts on a language change.
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Wizard::PageFlags)
+
+} // namespace WizardFramework
