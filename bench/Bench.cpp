@@ -3,6 +3,8 @@
 
 #include "DesignedLayout.h"
 
+#include <WizardFramework/Wizard>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -10,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -353,10 +356,17 @@ PeerLauncher::~PeerLauncher()
 
 void PeerLauncher::open()
 {
-    if (kind == WithQWizard)
+    switch (kind) {
+    case WithQWizard:
         openQWizard();
-    else
+        break;
+    case WithWizard:
+        openWizard();
+        break;
+    case PlainFloor:
         openPlain();
+        break;
+    }
 }
 
 void PeerLauncher::discard()
@@ -366,6 +376,38 @@ void PeerLauncher::discard()
         delete w.data();
     unshown.clear();
 }
+
+namespace {
+
+// The controls of the home, person and address pages of the QWizard and
+// Wizard peers, at the designed rectangles. Returns "Pessoa Física" on the
+// home page.
+QRadioButton *fillPeerPages(QWidget *home, QWidget *person, QWidget *address)
+{
+    (new QLabel(QStringLiteral("apresentação"), home))->setGeometry(at("TfrmHome", "lbl1"));
+    auto *choice = new QGroupBox(QStringLiteral("Escolha o tipo de pessoa"), home);
+    choice->setGeometry(at("TfrmHome", "rg1"));
+    QRadioButton *personChoice = radio(QStringLiteral("Pessoa Física"), choice, {8, 30, 170, 17});
+    radio(QStringLiteral("Pessoa Jurídica"), choice, {8, 65, 170, 17});
+
+    auto *panel = new QFrame(person);
+    panel->setGeometry(at("TfrmPF", "pnlPF"));
+    (new QLabel(QStringLiteral("Nome"), panel))->setGeometry(at("TfrmPF", "lblNomePF"));
+    (new QLineEdit(QStringLiteral("Pessoa Física"), panel))->setGeometry(at("TfrmPF", "edtNomePF"));
+    (new QPushButton(QStringLiteral("btnSavePF"), panel))->setGeometry(at("TfrmPF", "btnSavePF"));
+
+    auto *apanel = new QFrame(address);
+    apanel->setGeometry(at("TfrmEnder", "pnlEnderPessoa"));
+    auto *kind = new QGroupBox(QStringLiteral("Tipo Pessoa"), apanel);
+    kind->setGeometry(at("TfrmEnder", "rgTipoPessoa"));
+    radio(QStringLiteral("Pessoa Física"), kind, {8, 22, 140, 17})->setChecked(true);
+    radio(QStringLiteral("Pessoa Jurídica"), kind, {156, 22, 140, 17});
+    kind->setEnabled(false);
+    (new QPushButton(QStringLiteral("btnTestaPBar"), apanel))->setGeometry(at("TfrmEnder", "btnTestaPBar"));
+    return personChoice;
+}
+
+} // namespace
 
 void PeerLauncher::openQWizard()
 {
@@ -378,31 +420,12 @@ void PeerLauncher::openQWizard()
     auto *home = new QWizardPage;
     home->setTitle(QStringLiteral("Home"));
     home->setSubTitle(QStringLiteral("Teste de inicialização"));
-    (new QLabel(QStringLiteral("apresentação"), home))->setGeometry(at("TfrmHome", "lbl1"));
-    auto *choice = new QGroupBox(QStringLiteral("Escolha o tipo de pessoa"), home);
-    choice->setGeometry(at("TfrmHome", "rg1"));
-    personChoice = radio(QStringLiteral("Pessoa Física"), choice, {8, 30, 170, 17});
-    radio(QStringLiteral("Pessoa Jurídica"), choice, {8, 65, 170, 17});
-
     auto *person = new QWizardPage;
     person->setTitle(QStringLiteral("PessoaFisica"));
     person->setSubTitle(QStringLiteral("Description"));
-    auto *panel = new QFrame(person);
-    panel->setGeometry(at("TfrmPF", "pnlPF"));
-    (new QLabel(QStringLiteral("Nome"), panel))->setGeometry(at("TfrmPF", "lblNomePF"));
-    (new QLineEdit(QStringLiteral("Pessoa Física"), panel))->setGeometry(at("TfrmPF", "edtNomePF"));
-    (new QPushButton(QStringLiteral("btnSavePF"), panel))->setGeometry(at("TfrmPF", "btnSavePF"));
-
     auto *address = new QWizardPage;
     address->setTitle(QStringLiteral("EnderPF"));
-    auto *apanel = new QFrame(address);
-    apanel->setGeometry(at("TfrmEnder", "pnlEnderPessoa"));
-    auto *kind = new QGroupBox(QStringLiteral("Tipo Pessoa"), apanel);
-    kind->setGeometry(at("TfrmEnder", "rgTipoPessoa"));
-    radio(QStringLiteral("Pessoa Física"), kind, {8, 22, 140, 17})->setChecked(true);
-    radio(QStringLiteral("Pessoa Jurídica"), kind, {156, 22, 140, 17});
-    kind->setEnabled(false);
-    (new QPushButton(QStringLiteral("btnTestaPBar"), apanel))->setGeometry(at("TfrmEnder", "btnTestaPBar"));
+    personChoice = fillPeerPages(home, person, address);
 
     wz->addPage(home);
     wz->addPage(person);
@@ -411,6 +434,37 @@ void PeerLauncher::openQWizard()
     pages[1] = person;
     pages[2] = address;
     wizard = wz;
+    opened = wz;
+    wz->show();
+}
+
+void PeerLauncher::openWizard()
+{
+    using WizardFramework::Wizard;
+    auto *wz = new Wizard;
+    wz->setWindowTitle(QStringLiteral("Wizard"));
+    wz->resize(at("TfrmWizard", "form").size());
+    wz->move(440, 156);
+    // Decoded once and shared, as the program's wizard does with its banner.
+    static const QIcon picture(QStringLiteral(":/wizard/banner.png"));
+    wz->setBannerPicture(picture);
+
+    auto *home = new QWidget;
+    auto *person = new QWidget;
+    auto *address = new QWidget;
+    personChoice = fillPeerPages(home, person, address);
+    wz->addPage(home, QStringLiteral("Home"), 0);
+    wz->addPage(person, QStringLiteral("PessoaFisica"), 1);
+    wz->addPage(address, QStringLiteral("EnderPF"), 2);
+    wz->setPageDescription(home, QStringLiteral("Teste de inicialização"));
+    wz->setPageDescription(person, QStringLiteral("Description"));
+    wz->setPageFlags(home, Wizard::Initial | Wizard::Cancelable);
+    wz->setPageFlags(person, Wizard::Returnable | Wizard::Middle);
+    wz->setPageFlags(address, Wizard::Returnable | Wizard::Final);
+    pages[0] = home;
+    pages[1] = person;
+    pages[2] = address;
+    native = wz;
     opened = wz;
     wz->show();
 }
@@ -580,6 +634,8 @@ void PeerLauncher::clickNext()
 {
     if (wizard)
         testsupport::tryClick(wizard->button(QWizard::NextButton));
+    else if (native)
+        testsupport::tryClick(native->button(WizardFramework::Wizard::NextButton));
 }
 
 void Ours::open()

@@ -33,6 +33,9 @@ using namespace WizardFramework;
 
 class QPushButton;
 class QWizard;
+namespace WizardFramework {
+class Wizard;
+}
 
 namespace bench {
 
@@ -169,18 +172,20 @@ QList<QByteArray> childReport(const QStringList &args, const QByteArray &tag, qs
 
 // A launcher-like window whose button opens a peer of the program's wizard:
 // a QWizard with three pages built from the designed rectangles of the
-// program's home, person and address pages, or the plain-Qt floor: the same
+// program's home, person and address pages; the framework's Qt-native
+// Wizard with the same three pages; or the plain-Qt floor: the same
 // five forms with the same controls as the program's click builds (the
 // wizard window and its four pages), from plain Qt widgets and Qt layouts,
 // with nothing of ours.
 struct PeerLauncher {
-    enum Kind { WithQWizard, PlainFloor };
+    enum Kind { WithQWizard, WithWizard, PlainFloor };
     explicit PeerLauncher(Kind kind = WithQWizard);
     ~PeerLauncher();
     Kind kind;
     QWidget *window;
     QPushButton *button = nullptr;
     QPointer<QWizard> wizard;         // WithQWizard: the open wizard
+    QPointer<WizardFramework::Wizard> native; // WithWizard: the open wizard
     QPointer<QWidget> opened;         // the open wizard's window, either kind
     QPointer<QWidget> pages[3];       // home, person, address
     std::vector<QPointer<QWidget>> unshown; // PlainFloor: forms built but not shown yet
@@ -198,6 +203,7 @@ struct PeerLauncher {
 
 private:
     void openQWizard();
+    void openWizard();
     void openPlain();
 };
 

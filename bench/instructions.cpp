@@ -60,10 +60,14 @@ std::vector<Side> sides()
          atOperation},
         {"floor-open", "open: plain-Qt floor, the same five forms", count("floor-open"), false, Reduce::Median,
          atOperation},
+        {"wizard-open", "open: the Qt-native Wizard, the same three pages", count("wizard-open"), false,
+         Reduce::Median, atOperation},
         {"next", "page change: ours, Avançar to the person page", count("next"), false, Reduce::Median,
          atOperation},
         {"qwizard-next", "page change: QWizard's Next clicked", count("qwizard-next"), false, Reduce::Median,
          atOperation},
+        {"wizard-next", "page change: the Qt-native Wizard's Next clicked", count("wizard-next"), false,
+         Reduce::Median, atOperation},
         {"start-launcher", "start-up: the program's entry to first paint", {QStringLiteral("bench_start_launcher")},
          true, Reduce::Median, {}},
         {"start-minimal", "start-up: minimal window to first paint", {QStringLiteral("bench_start_minimal")}, true,
@@ -97,6 +101,8 @@ const Figure kFigures[] = {
     {"page change: ours / QWizard", "next", "qwizard-next", 0.36},
     {"start-up: ours / minimal window", "start-launcher", "start-minimal", 1.02, 1.06},
     {"growth to the 1000th wizard: ours / QWizard", "growth-ours", "growth-qwizard", 1.00, 1.04},
+    {"open: Qt-native Wizard / QWizard", "wizard-open", "qwizard-open", 0.90},
+    {"page change: Qt-native Wizard / QWizard", "wizard-next", "qwizard-next", 0.75},
 };
 
 // The figures must repeat within this much from one pass to the next.

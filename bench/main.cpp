@@ -16,7 +16,9 @@
 //   --profile WHAT N                  repeats one side's action N times, nothing
 //                                     else, for a profiler (WHAT: progress,
 //                                     qprogressbar, open, qwizard-open,
-//                                     floor-open, next, qwizard-next)
+//                                     floor-open, wizard-open, next,
+//                                     qwizard-next, wizard-next; wizard-*
+//                                     is the framework's Qt-native Wizard)
 //   --count WHAT N                    the same under callgrind, one dump of the
 //                                     counts per operation
 //   --growth-count ours|qwizard       under callgrind: the 1st-5th and the
@@ -104,11 +106,13 @@ int profileRun(const QString &what, int n, bool dumpEach, int &argc, char **argv
         for (int i = 0; i < n; ++i)
             driveLikeHandler(*bar);
     } else if (what == QLatin1String("open") || what == QLatin1String("qwizard-open") ||
-               what == QLatin1String("floor-open") || what == QLatin1String("next") ||
-               what == QLatin1String("qwizard-next")) {
+               what == QLatin1String("floor-open") || what == QLatin1String("wizard-open") ||
+               what == QLatin1String("next") || what == QLatin1String("qwizard-next") ||
+               what == QLatin1String("wizard-next")) {
         // Also prints where the time goes: in the click, or until the paint.
-        PeerLauncher peer(what.startsWith(QLatin1String("floor")) ? PeerLauncher::PlainFloor
-                                                                   : PeerLauncher::WithQWizard);
+        PeerLauncher peer(what.startsWith(QLatin1String("floor"))    ? PeerLauncher::PlainFloor
+                          : what.startsWith(QLatin1String("wizard")) ? PeerLauncher::WithWizard
+                                                                     : PeerLauncher::WithQWizard);
         const bool mine = what == QLatin1String("open") || what == QLatin1String("next");
         if (!mine) {
             // As the benchmark does: its button is clicked on screen.
