@@ -77,8 +77,13 @@ struct Run {
 qint64 nextXRequest()
 {
 #if BENCH_HAVE_XCB
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return qint64(xcb_no_operation(x11->connection()).sequence) + 1;
+    // The offscreen platform may answer as an X11 application too, without
+    // a connection of its own.
+    if (platformName() != QLatin1String("xcb"))
+        return -1;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t *c = x11 ? x11->connection() : nullptr)
+        return qint64(xcb_no_operation(c).sequence) + 1;
 #endif
     return -1;
 }
