@@ -3,17 +3,25 @@
 
 #include "DesignedLayout.h"
 
+#include <WizardFramework/Wizard>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWizard>
 
 #include <algorithm>
@@ -328,8 +336,9 @@ QRadioButton *radio(const QString &text, QWidget *parent, const QRect &r)
 }
 } // namespace
 
-PeerLauncher::PeerLauncher()
-    : window(new QWidget)
+PeerLauncher::PeerLauncher(Kind k)
+    : kind(k)
+    , window(new QWidget)
     , banner(QStringLiteral(":/wizard/banner.png"))
 {
     window->setWindowTitle(QStringLiteral("Peer launcher"));
@@ -341,10 +350,66 @@ PeerLauncher::PeerLauncher()
 
 PeerLauncher::~PeerLauncher()
 {
+    discard();
     delete window;
 }
 
 void PeerLauncher::open()
+{
+    switch (kind) {
+    case WithQWizard:
+        openQWizard();
+        break;
+    case WithWizard:
+        openWizard();
+        break;
+    case PlainFloor:
+        openPlain();
+        break;
+    }
+}
+
+void PeerLauncher::discard()
+{
+    delete opened.data();
+    for (const QPointer<QWidget> &w : unshown)
+        delete w.data();
+    unshown.clear();
+}
+
+namespace {
+
+// The controls of the home, person and address pages of the QWizard and
+// Wizard peers, at the designed rectangles. Returns "Pessoa Física" on the
+// home page.
+QRadioButton *fillPeerPages(QWidget *home, QWidget *person, QWidget *address)
+{
+    (new QLabel(QStringLiteral("apresentação"), home))->setGeometry(at("TfrmHome", "lbl1"));
+    auto *choice = new QGroupBox(QStringLiteral("Escolha o tipo de pessoa"), home);
+    choice->setGeometry(at("TfrmHome", "rg1"));
+    QRadioButton *personChoice = radio(QStringLiteral("Pessoa Física"), choice, {8, 30, 170, 17});
+    radio(QStringLiteral("Pessoa Jurídica"), choice, {8, 65, 170, 17});
+
+    auto *panel = new QFrame(person);
+    panel->setGeometry(at("TfrmPF", "pnlPF"));
+    (new QLabel(QStringLiteral("Nome"), panel))->setGeometry(at("TfrmPF", "lblNomePF"));
+    (new QLineEdit(QStringLiteral("Pessoa Física"), panel))->setGeometry(at("TfrmPF", "edtNomePF"));
+    (new QPushButton(QStringLiteral("btnSavePF"), panel))->setGeometry(at("TfrmPF", "btnSavePF"));
+
+    auto *apanel = new QFrame(address);
+    apanel->setGeometry(at("TfrmEnder", "pnlEnderPessoa"));
+    auto *kind = new QGroupBox(QStringLiteral("Tipo Pessoa"), apanel);
+    kind->setGeometry(at("TfrmEnder", "rgTipoPessoa"));
+    radio(QStringLiteral("Pessoa Física"), kind, {8, 22, 140, 17})->setChecked(true);
+    radio(QStringLiteral("Pessoa Jurídica"), kind, {156, 22, 140, 17});
+    kind->setEnabled(false);
+    (new QPushButton(QStringLiteral("btnTestaPBar"), apanel))->setGeometry(at("TfrmEnder", "btnTestaPBar"));
+    return personChoice;
+}
+
+} // namespace
+
+void PeerLauncher::openQWizard()
 {
     auto *wz = new QWizard;
     wz->setWindowTitle(QStringLiteral("Wizard"));
@@ -355,31 +420,12 @@ void PeerLauncher::open()
     auto *home = new QWizardPage;
     home->setTitle(QStringLiteral("Home"));
     home->setSubTitle(QStringLiteral("Teste de inicialização"));
-    (new QLabel(QStringLiteral("apresentação"), home))->setGeometry(at("TfrmHome", "lbl1"));
-    auto *choice = new QGroupBox(QStringLiteral("Escolha o tipo de pessoa"), home);
-    choice->setGeometry(at("TfrmHome", "rg1"));
-    personChoice = radio(QStringLiteral("Pessoa Física"), choice, {8, 30, 170, 17});
-    radio(QStringLiteral("Pessoa Jurídica"), choice, {8, 65, 170, 17});
-
     auto *person = new QWizardPage;
     person->setTitle(QStringLiteral("PessoaFisica"));
     person->setSubTitle(QStringLiteral("Description"));
-    auto *panel = new QFrame(person);
-    panel->setGeometry(at("TfrmPF", "pnlPF"));
-    (new QLabel(QStringLiteral("Nome"), panel))->setGeometry(at("TfrmPF", "lblNomePF"));
-    (new QLineEdit(QStringLiteral("Pessoa Física"), panel))->setGeometry(at("TfrmPF", "edtNomePF"));
-    (new QPushButton(QStringLiteral("btnSavePF"), panel))->setGeometry(at("TfrmPF", "btnSavePF"));
-
     auto *address = new QWizardPage;
     address->setTitle(QStringLiteral("EnderPF"));
-    auto *apanel = new QFrame(address);
-    apanel->setGeometry(at("TfrmEnder", "pnlEnderPessoa"));
-    auto *kind = new QGroupBox(QStringLiteral("Tipo Pessoa"), apanel);
-    kind->setGeometry(at("TfrmEnder", "rgTipoPessoa"));
-    radio(QStringLiteral("Pessoa Física"), kind, {8, 22, 140, 17})->setChecked(true);
-    radio(QStringLiteral("Pessoa Jurídica"), kind, {156, 22, 140, 17});
-    kind->setEnabled(false);
-    (new QPushButton(QStringLiteral("btnTestaPBar"), apanel))->setGeometry(at("TfrmEnder", "btnTestaPBar"));
+    personChoice = fillPeerPages(home, person, address);
 
     wz->addPage(home);
     wz->addPage(person);
@@ -388,6 +434,193 @@ void PeerLauncher::open()
     pages[1] = person;
     pages[2] = address;
     wizard = wz;
+    opened = wz;
+    wz->show();
+}
+
+void PeerLauncher::openWizard()
+{
+    using WizardFramework::Wizard;
+    auto *wz = new Wizard;
+    wz->setWindowTitle(QStringLiteral("Wizard"));
+    wz->resize(at("TfrmWizard", "form").size());
+    wz->move(440, 156);
+    // Decoded once and shared, as the program's wizard does with its banner.
+    static const QIcon picture(QStringLiteral(":/wizard/banner.png"));
+    wz->setBannerPicture(picture);
+
+    auto *home = new QWidget;
+    auto *person = new QWidget;
+    auto *address = new QWidget;
+    personChoice = fillPeerPages(home, person, address);
+    wz->addPage(home, QStringLiteral("Home"), 0);
+    wz->addPage(person, QStringLiteral("PessoaFisica"), 1);
+    wz->addPage(address, QStringLiteral("EnderPF"), 2);
+    wz->setPageDescription(home, QStringLiteral("Teste de inicialização"));
+    wz->setPageDescription(person, QStringLiteral("Description"));
+    wz->setPageFlags(home, Wizard::Initial | Wizard::Cancelable);
+    wz->setPageFlags(person, Wizard::Returnable | Wizard::Middle);
+    wz->setPageFlags(address, Wizard::Returnable | Wizard::Final);
+    pages[0] = home;
+    pages[1] = person;
+    pages[2] = address;
+    native = wz;
+    opened = wz;
+    wz->show();
+}
+
+namespace {
+
+// A form of the floor: a plain widget of its designed client size; its
+// controls are placed by Qt layouts, as a Qt developer would build it.
+QWidget *plainForm(const char *form, const QString &title)
+{
+    auto *w = new QWidget;
+    w->setWindowTitle(title);
+    w->resize(at(form, "form").size());
+    return w;
+}
+
+// The person pages: a frame holding a label, an edit box and a button.
+QWidget *plainPerson(const char *form, const QString &title, const QString &name, const char *save)
+{
+    QWidget *w = plainForm(form, title);
+    auto *panel = new QFrame;
+    panel->setFixedSize(at(form, "pnlPF").size());
+    auto *outer = new QGridLayout(w);
+    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(40, 16, 22, 16);
+    auto *label = new QLabel(QStringLiteral("Nome"));
+    auto *edit = new QLineEdit(name);
+    label->setBuddy(edit);
+    edit->setFixedSize(at(form, "edtNomePF").size());
+    auto *button = new QPushButton(QString::fromLatin1(save));
+    button->setFixedSize(at(form, "btnSavePF").size());
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(edit, 0, 1, Qt::AlignLeft);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(button, 2, 2, Qt::AlignRight);
+    return w;
+}
+
+} // namespace
+
+void PeerLauncher::openPlain()
+{
+    // The wizard window: banner with its info text, the page area, and the
+    // navigation row with the hidden progress bar, top to bottom.
+    auto *wz = new QWidget;
+    wz->setWindowTitle(QStringLiteral("Wizard"));
+    wz->resize(at("TfrmWizard", "form").size());
+    wz->move(440, 156);
+    auto *column = new QVBoxLayout(wz);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // The banner scaled once and shared by every wizard, as ours decodes it
+    // once: a label that scales its pixmap itself smooth-scales it at every
+    // paint (1.9 M instructions an open).
+    const QSize bannerSize = at("TfrmWizard", "jvImg1").size();
+    if (bannerScaled.size() != bannerSize)
+        bannerScaled = banner.scaled(bannerSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    auto *bannerLabel = new QLabel;
+    bannerLabel->setPixmap(bannerScaled);
+    bannerLabel->setFixedHeight(bannerSize.height());
+    bannerLabel->setAccessibleName(QStringLiteral("Banner do assistente"));
+    auto *info = new QLabel(QStringLiteral("Teste de inicialização"));
+    info->setWordWrap(true);
+    info->setFixedSize(at("TfrmWizard", "lblInfo").size());
+    QPalette white = info->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    info->setPalette(white);
+    auto *bannerRow = new QHBoxLayout(bannerLabel);
+    bannerRow->setContentsMargins(0, 0, 8, 0);
+    bannerRow->addStretch(1);
+    bannerRow->addWidget(info, 0, Qt::AlignBottom);
+    column->addWidget(bannerLabel);
+
+    auto *stack = new QStackedWidget;
+    column->addWidget(stack, 1);
+
+    auto *nav = new QFrame;
+    nav->setFrameShape(QFrame::Panel);
+    nav->setFrameShadow(QFrame::Sunken);
+    nav->setFixedHeight(at("TfrmWizard", "pnlWizard").height());
+    auto *row = new QHBoxLayout(nav);
+    row->setContentsMargins(8, 5, 11, 5);
+    auto *site = new QLabel(QStringLiteral("example.org"));
+    auto *bar = new QProgressBar;
+    bar->setFixedSize(at("TfrmWizard", "pbarWizard").size());
+    bar->setValue(50);
+    bar->setVisible(false);
+    row->addWidget(bar);
+    row->addWidget(site);
+    row->addStretch(1);
+    QPushButton *next = nullptr;
+    for (const char *caption : {"Cancelar", "Voltar", "Avançar", "Finalizar"}) {
+        auto *b = new QPushButton(QString::fromUtf8(caption));
+        b->setFixedSize(qstrcmp(caption, "Finalizar") == 0 ? QSize(141, 25) : QSize(75, 25));
+        row->addWidget(b);
+        // The home page shows Cancelar and Avançar only.
+        b->setVisible(qstrcmp(caption, "Cancelar") == 0 || qstrcmp(caption, "Avançar") == 0);
+        if (qstrcmp(caption, "Avançar") == 0)
+            next = b;
+    }
+    column->addWidget(nav);
+
+    // The four pages, all built now as the program builds them; the home
+    // page goes into the page area, the rest wait unshown.
+    QWidget *home = plainForm("TfrmHome", QStringLiteral("Home"));
+    auto *homeGrid = new QGridLayout(home);
+    homeGrid->setContentsMargins(16, 8, 16, 8);
+    auto *intro = new QLabel(QStringLiteral("apresentação"));
+    auto *choice = new QGroupBox(QStringLiteral("Escolha o tipo de pessoa"));
+    choice->setFixedSize(at("TfrmHome", "rg1").size());
+    auto *choices = new QVBoxLayout(choice);
+    personChoice = new QRadioButton(QStringLiteral("Pessoa Física"));
+    choices->addWidget(personChoice);
+    choices->addWidget(new QRadioButton(QStringLiteral("Pessoa Jurídica")));
+    homeGrid->addWidget(intro, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    homeGrid->addWidget(choice, 1, 0, Qt::AlignCenter);
+    homeGrid->setRowStretch(1, 1);
+
+    QWidget *pj = plainPerson("TfrmPJ", QStringLiteral("PessoaJuridica"), QStringLiteral("Pessoa Jurídica"),
+                              "btnSavePJ");
+    QWidget *pf = plainPerson("TfrmPF", QStringLiteral("PessoaFisica"), QStringLiteral("Pessoa Física"),
+                              "btnSavePF");
+
+    QWidget *address = plainForm("TfrmEnder", QStringLiteral("Endereço Pessoa"));
+    auto *apanel = new QFrame;
+    apanel->setFixedSize(at("TfrmEnder", "pnlEnderPessoa").size());
+    (new QGridLayout(address))->addWidget(apanel, 0, 0, Qt::AlignCenter);
+    auto *agrid = new QVBoxLayout(apanel);
+    auto *kind = new QGroupBox(QStringLiteral("Tipo Pessoa"));
+    kind->setFixedSize(at("TfrmEnder", "rgTipoPessoa").size());
+    auto *kinds = new QHBoxLayout(kind);
+    kinds->addWidget(new QRadioButton(QStringLiteral("Pessoa Física")));
+    kinds->addWidget(new QRadioButton(QStringLiteral("Pessoa Jurídica")));
+    kind->setEnabled(false);
+    auto *test = new QPushButton(QStringLiteral("btnTestaPBar"));
+    test->setFixedSize(at("TfrmEnder", "btnTestaPBar").size());
+    agrid->addWidget(kind, 0, Qt::AlignHCenter);
+    agrid->addSpacing(55);
+    agrid->addWidget(test, 0, Qt::AlignLeft);
+    agrid->addStretch(1);
+
+    stack->addWidget(home);
+    QObject::connect(next, &QPushButton::clicked, stack, [this, stack] {
+        if (pages[1]) {
+            stack->addWidget(pages[1]);
+            stack->setCurrentWidget(pages[1]);
+        }
+    });
+    pages[0] = home;
+    pages[1] = pf;
+    pages[2] = address;
+    unshown = {pj, pf, address};
+    opened = wz;
     wz->show();
 }
 
@@ -401,6 +634,8 @@ void PeerLauncher::clickNext()
 {
     if (wizard)
         testsupport::tryClick(wizard->button(QWizard::NextButton));
+    else if (native)
+        testsupport::tryClick(native->button(WizardFramework::Wizard::NextButton));
 }
 
 void Ours::open()

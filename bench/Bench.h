@@ -33,6 +33,9 @@ using namespace WizardFramework;
 
 class QPushButton;
 class QWizard;
+namespace WizardFramework {
+class Wizard;
+}
 
 namespace bench {
 
@@ -167,24 +170,41 @@ QList<QByteArray> childReport(const QStringList &args, const QByteArray &tag, qs
 
 // ------------------------------------------------------------- the two sides
 
-// A launcher-like window whose button opens a QWizard with three pages built
-// from the designed rectangles of the program's home, person and address
-// pages.
+// A launcher-like window whose button opens a peer of the program's wizard:
+// a QWizard with three pages built from the designed rectangles of the
+// program's home, person and address pages; the framework's Qt-native
+// Wizard with the same three pages; or the plain-Qt floor: the same
+// five forms with the same controls as the program's click builds (the
+// wizard window and its four pages), from plain Qt widgets and Qt layouts,
+// with nothing of ours.
 struct PeerLauncher {
-    PeerLauncher();
+    enum Kind { WithQWizard, WithWizard, PlainFloor };
+    explicit PeerLauncher(Kind kind = WithQWizard);
     ~PeerLauncher();
+    Kind kind;
     QWidget *window;
     QPushButton *button = nullptr;
-    QPointer<QWizard> wizard;
-    QPointer<QWidget> pages[3];
+    QPointer<QWizard> wizard;         // WithQWizard: the open wizard
+    QPointer<WizardFramework::Wizard> native; // WithWizard: the open wizard
+    QPointer<QWidget> opened;         // the open wizard's window, either kind
+    QPointer<QWidget> pages[3];       // home, person, address
+    std::vector<QPointer<QWidget>> unshown; // PlainFloor: forms built but not shown yet
     QPointer<QRadioButton> personChoice; // "Pessoa Física" on the home page
     QPixmap banner;
+    QPixmap bannerScaled; // PlainFloor: the banner at its size, made once
 
     void open(); // what the button does
     // The user's page change, as on ours: the choice clicked (not timed),
     // then the wizard's own Next button clicked (timed by the caller).
     void choosePerson();
     void clickNext();
+    // Deletes the open wizard and whatever it built.
+    void discard();
+
+private:
+    void openQWizard();
+    void openWizard();
+    void openPlain();
 };
 
 // The program's launcher and flow, driven through the tests' fixture with
@@ -235,5 +255,15 @@ void benchGrowth();                              // growth.cpp
 // Child processes, one side each (memory.cpp, growth.cpp).
 int memChild(const QString &side, int n, int &argc, char **argv);
 int growthChild(const QString &side, int &argc, char **argv);
+// Under callgrind: the instructions of the first kGrowthCounted openings
+// and of as many from the 1000th on, one dump each (growth.cpp). Ten at
+// each end: the median of five moved by up to 0.7 % between runs on xcb.
+constexpr int kGrowthCounted = 10;
+int growthCountChild(const QString &side, int &argc, char **argv);
+
+// The judged figures on instruction counts, every platform, each child under
+// callgrind (instructions.cpp). gate: judge and exit, without the repeat
+// pass's verdict.
+int instructionsRun(int passes, bool gate, int argc, char **argv);
 
 } // namespace bench

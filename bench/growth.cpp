@@ -4,7 +4,8 @@
 // hidden, as the program keeps them) for n = 1, 10, 100 and 1,000, beside
 // showing the n-th QWizard (earlier ones hidden, kept). Each side runs in a
 // child process of its own, in the order A B A B, so that neither side's
-// windows weigh on the other's.
+// windows weigh on the other's. The timed figure is reported; the growth
+// is judged on the instructions of the openings (countGrowth).
 #include "Bench.h"
 
 #include <QApplication>
@@ -14,6 +15,15 @@
 #include <array>
 #include <utility>
 #include <memory>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION ((void)0)
+#define CALLGRIND_STOP_INSTRUMENTATION ((void)0)
+#define CALLGRIND_TOGGLE_COLLECT ((void)0)
+#define CALLGRIND_DUMP_STATS ((void)0)
+#endif
 
 namespace bench {
 
@@ -78,6 +88,37 @@ void reportGrowth(const std::function<double()> &open, const std::function<void(
     out("%s\n", line.constData());
 }
 
+// Under callgrind (--instr-atstart=no --collect-atstart=no): opens
+// 1000 + kGrowthCounted - 1 windows and counts the openings
+// n = 1..kGrowthCounted and n = 1000..1000 + kGrowthCounted - 1 alone, one
+// dump each. Only those stretches run instrumented: the rest runs at the
+// speed of valgrind without a tool, about a minute and a half per side.
+void countGrowth(const std::function<void()> &open, const std::function<void()> &end,
+                 const std::function<void()> &discard)
+{
+    open(); // as reportGrowth: one-time costs land here
+    discard();
+    settle(100);
+    const int last = kAt.back() + kGrowthCounted - 1;
+    for (int n = 1; n <= last; ++n) {
+        const bool counted = n <= kGrowthCounted || n >= kAt.back();
+        if (n == 1 || n == kAt.back())
+            CALLGRIND_START_INSTRUMENTATION;
+        if (counted)
+            CALLGRIND_TOGGLE_COLLECT;
+        open();
+        if (counted) {
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS;
+        }
+        if (n == kGrowthCounted || n == last)
+            CALLGRIND_STOP_INSTRUMENTATION;
+        end();
+        QCoreApplication::processEvents();
+    }
+    out("growth-count %d openings, %d counted\n", last, 2 * kGrowthCounted);
+}
+
 Growth spawnGrowth(const QString &side)
 {
     Growth g;
@@ -93,16 +134,22 @@ Growth spawnGrowth(const QString &side)
     return g;
 }
 
-} // namespace
-
-int growthChild(const QString &side, int &argc, char **argv)
+// One side's thousand openings, timed (reportGrowth) or counted (countGrowth).
+int growthSide(const QString &side, bool count, int &argc, char **argv)
 {
+    const auto run = [count](const std::function<double()> &open, const std::function<void()> &end,
+                             const std::function<void()> &discard) {
+        if (count)
+            countGrowth([&] { open(); }, end, discard);
+        else
+            reportGrowth(open, end, discard);
+    };
     if (side == QLatin1String("ours")) {
-        OursRun run(argc, argv);
+        OursRun ours(argc, argv);
         settle(200);
-        reportGrowth([&] { return toFirstPaint(run.probe, [](QObject *o) { return frmHome && o == frmHome.data(); },
-                                               [&] { run.ours.open(); }); },
-                     [&] { run.ours.launcher->WizardFinalizar(nullptr); }, [&] { run.ours.discard(); });
+        run([&] { return toFirstPaint(ours.probe, [](QObject *o) { return frmHome && o == frmHome.data(); },
+                                      [&] { ours.ours.open(); }); },
+            [&] { ours.ours.launcher->WizardFinalizar(nullptr); }, [&] { ours.ours.discard(); });
         return 0;
     }
     QApplication app(argc, argv);
@@ -114,7 +161,7 @@ int growthChild(const QString &side, int &argc, char **argv)
     waitUntil([&] { return probe.hit(); });
     settle(200);
     std::vector<std::unique_ptr<QWizard>> keep;
-    reportGrowth(
+    run(
         [&] {
             const double t = toFirstPaint(probe, [&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); },
                                           [&] { testsupport::tryClick(peer.button); });
@@ -124,6 +171,18 @@ int growthChild(const QString &side, int &argc, char **argv)
         [&] { keep.back()->hide(); }, [&] { keep.pop_back(); });
     qApp->removeEventFilter(&probe);
     return 0;
+}
+
+} // namespace
+
+int growthChild(const QString &side, int &argc, char **argv)
+{
+    return growthSide(side, false, argc, argv);
+}
+
+int growthCountChild(const QString &side, int &argc, char **argv)
+{
+    return growthSide(side, true, argc, argv);
 }
 
 void benchGrowth()
@@ -164,7 +223,7 @@ void benchGrowth()
             pa.push_back(g.fitLast - g.fitFirst);
     out("  %-10s %9.2f ms %9.2f ms   (added from n=1 to n=1000 on that line; not judged)\n", "added",
         median(oa), median(pa));
-    target("growth to the 1000th wizard: ours / QWizard", spreadOf(pairs.ratios()), 1.00, true);
+    figure("growth to the 1000th wizard: ours / QWizard, wall", spreadOf(pairs.ratios()));
 }
 
 } // namespace bench

@@ -15,8 +15,17 @@
 //   --growth ours|qwizard             cost of the n-th window, one process
 //   --profile WHAT N                  repeats one side's action N times, nothing
 //                                     else, for a profiler (WHAT: progress,
-//                                     qprogressbar, open, qwizard-open, next,
-//                                     qwizard-next)
+//                                     qprogressbar, open, qwizard-open,
+//                                     floor-open, wizard-open, next,
+//                                     qwizard-next, wizard-next; wizard-*
+//                                     is the framework's Qt-native Wizard)
+//   --count WHAT N                    the same under callgrind, one dump of the
+//                                     counts per operation
+//   --growth-count ours|qwizard       under callgrind: the 1st-5th and the
+//                                     1000th-1004th openings, one dump each
+//   --instructions                    the judged instruction figures, every
+//                                     platform, two passes (instructions.cpp)
+//   --gate                            the same, one pass, for CI
 //
 // Sections: platform run - profiling - orchestration - entry
 #include "Bench.h"
@@ -37,8 +46,10 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#define BENCH_DUMP_STATS() CALLGRIND_DUMP_STATS
 #else
 #define BENCH_TOGGLE_COLLECT() ((void)0)
+#define BENCH_DUMP_STATS() ((void)0)
 #endif
 
 namespace bench {
@@ -72,7 +83,9 @@ int platformRun(const QString &only, int &argc, char **argv)
 
 // ---------------------------------------------------------------- profiling
 
-int profileRun(const QString &what, int n, int &argc, char **argv)
+// dumpEach: under callgrind, one dump of the counts per operation, so that
+// each operation's instructions can be read on their own (--count).
+int profileRun(const QString &what, int n, bool dumpEach, int &argc, char **argv)
 {
     OursRun run(argc, argv);
     Ours &ours = run.ours;
@@ -93,9 +106,13 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
         for (int i = 0; i < n; ++i)
             driveLikeHandler(*bar);
     } else if (what == QLatin1String("open") || what == QLatin1String("qwizard-open") ||
-               what == QLatin1String("next") || what == QLatin1String("qwizard-next")) {
+               what == QLatin1String("floor-open") || what == QLatin1String("wizard-open") ||
+               what == QLatin1String("next") || what == QLatin1String("qwizard-next") ||
+               what == QLatin1String("wizard-next")) {
         // Also prints where the time goes: in the click, or until the paint.
-        PeerLauncher peer;
+        PeerLauncher peer(what.startsWith(QLatin1String("floor"))    ? PeerLauncher::PlainFloor
+                          : what.startsWith(QLatin1String("wizard")) ? PeerLauncher::WithWizard
+                                                                     : PeerLauncher::WithQWizard);
         const bool mine = what == QLatin1String("open") || what == QLatin1String("next");
         if (!mine) {
             // As the benchmark does: its button is clicked on screen.
@@ -116,7 +133,7 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
             if (next) {
                 // To the home page, "Pessoa Física" chosen: not measured.
                 probe.arm([&](QObject *o) {
-                    return mine ? frmHome && o == frmHome.data() : peer.wizard && o == peer.pages[0].data();
+                    return mine ? frmHome && o == frmHome.data() : peer.opened && o == peer.pages[0].data();
                 });
                 openOnce();
                 waitUntil([&] { return probe.hit(); });
@@ -133,7 +150,7 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
             else if (mine)
                 probe.arm([](QObject *o) { return frmHome && o == frmHome.data(); });
             else
-                probe.arm([&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); });
+                probe.arm([&](QObject *o) { return peer.opened && o == peer.pages[0].data(); });
             if (counted)
                 BENCH_TOGGLE_COLLECT();
             const qint64 c0 = threadCpuNs();
@@ -150,6 +167,8 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
             const qint64 c2 = threadCpuNs();
             if (counted) {
                 BENCH_TOGGLE_COLLECT();
+                if (dumpEach)
+                    BENCH_DUMP_STATS();
                 inClick.push_back(ms(t1 - t0));
                 toPaint.push_back(ms(t2 - t1));
                 cpu.push_back(ms(c2 - c0));
@@ -157,7 +176,7 @@ int profileRun(const QString &what, int n, int &argc, char **argv)
             if (mine)
                 ours.discard();
             else
-                delete peer.wizard.data();
+                peer.discard();
             settle();
         }
         out("%s: median %.2f ms in the %s, %.2f ms more to the page's paint; %.2f ms of thread CPU time\n",
@@ -243,10 +262,12 @@ int orchestrate(const QString &only, int argc, char **argv)
 }
 
 // The offscreen platform warns each time a window is raised (as forms are
-// when shown); everything else gets through.
+// when shown) or its size hints change (as a window with a layout's do);
+// everything else gets through.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
-    if (msg == QLatin1String("This plugin does not support raise()"))
+    if (msg == QLatin1String("This plugin does not support raise()") ||
+        msg == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     std::fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(msg));
 }
@@ -266,8 +287,13 @@ int main(int argc, char **argv)
         return memChild(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])), argc, argv);
     if (argc >= 3 && is(1, "--growth"))
         return growthChild(QString::fromLocal8Bit(argv[2]), argc, argv);
-    if (argc >= 4 && is(1, "--profile"))
-        return profileRun(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])), argc, argv);
+    if (argc >= 4 && (is(1, "--profile") || is(1, "--count")))
+        return profileRun(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])), is(1, "--count"), argc,
+                          argv);
+    if (argc >= 3 && is(1, "--growth-count"))
+        return growthCountChild(QString::fromLocal8Bit(argv[2]), argc, argv);
+    if (is(1, "--instructions") || is(1, "--gate"))
+        return instructionsRun(is(1, "--gate") ? 1 : 2, is(1, "--gate"), argc, argv);
     QString only;
     for (int i = 1; i + 1 < argc; ++i)
         if (is(i, "--only"))

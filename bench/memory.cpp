@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QWizard>
 
+#include <WizardFramework/Wizard>
+
 #include <memory>
 
 namespace bench {
@@ -80,19 +82,19 @@ int memChild(const QString &side, int n, int &argc, char **argv)
         return 0;
     }
     QApplication app(argc, argv);
-    PeerLauncher peer;
+    PeerLauncher peer(side == QLatin1String("wizard") ? PeerLauncher::WithWizard : PeerLauncher::WithQWizard);
     PaintProbe probe;
     qApp->installEventFilter(&probe);
     probe.arm([&](QObject *o) { return o == peer.window; });
     peer.window->show();
     waitUntil([&] { return probe.hit(); });
-    std::vector<std::unique_ptr<QWizard>> keep;
+    std::vector<std::unique_ptr<QWidget>> keep;
     reportMem(
         n,
         [&] {
-            probe.arm([&](QObject *o) { return peer.wizard && o == peer.pages[0].data(); });
+            probe.arm([&](QObject *o) { return peer.opened && o == peer.pages[0].data(); });
             testsupport::tryClick(peer.button);
-            keep.emplace_back(peer.wizard.data());
+            keep.emplace_back(peer.opened.data());
             waitUntil([&] { return probe.hit(); });
             settle(50);
         },
@@ -136,6 +138,17 @@ void benchMemory()
         median(pHeap));
     target("memory after one wizard: ours / QWizard", spreadOf(pairs.ratios()), 1.00, true);
     target("growth per finished wizard: ours / QWizard", spreadOf(growth), 1.00, true);
+
+    // The Qt-native Wizard with the same pages, shown and hidden as the
+    // QWizard is: reported.
+    std::vector<MemFigures> w, q;
+    const Pairs native = runPairs({.minPairs = 3, .budgetSeconds = 30},
+                                  [&] { return side(w, QStringLiteral("wizard")); },
+                                  [&] { return side(q, QStringLiteral("qwizard")); });
+    out("\nMemory, the Qt-native Wizard: %s\n", qPrintable(native.how()));
+    out("  %-44s %9.0f KiB\n", "Wizard: one wizard open", native.oursMedian());
+    out("  %-44s %9.0f KiB\n", "QWizard: one wizard open", native.peerMedian());
+    figure("memory after one Wizard / QWizard", spreadOf(native.ratios()));
 }
 
 } // namespace bench

@@ -2,7 +2,8 @@
 // Start-up: a process spawned to its first window paint, the program's own
 // entry (bench_start_launcher: demo/main.cpp and a probe) against a minimal
 // Qt window with one button (bench_start_minimal, same probe). Separate
-// processes in the order A B A B; wall time and the process's CPU time.
+// processes in the order A B A B; wall time and the process's CPU time,
+// reported: start-up is judged on its instructions (instructions.cpp).
 #include "Bench.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ void benchStartup()
         p.oursMedian(true));
     out("  %-44s %8.2f ms wall  %8.2f ms CPU\n", "minimal Qt window with one button", p.peerMedian(),
         p.peerMedian(true));
-    target("start-up: ours / minimal window", spreadOf(p.ratios()), 1.10, true);
+    figure("start-up: ours / minimal window, wall time", spreadOf(p.ratios()));
     figure("start-up: ours / minimal window, CPU time", spreadOf(p.ratios(true)));
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Opening a wizard ("Abrir Wizard" clicked to the home page painted) and a
 // page change (Avançar with "Pessoa Física" chosen to the person page
-// painted), against a QWizard with three comparable pages.
+// painted), against a QWizard with three comparable pages. Wall time,
+// reported: these are judged on their instructions (instructions.cpp).
 #include "Bench.h"
 
 #include <QPushButton>
@@ -42,7 +43,7 @@ void benchWizard(Ours &ours, PaintProbe &probe)
         return toFirstPaint(probe, isPeerHome, [&] { testsupport::tryClick(peer.button); });
     };
     auto discardPeer = [&] {
-        delete peer.wizard.data();
+        peer.discard();
         settle();
     };
 
@@ -92,7 +93,7 @@ void benchWizard(Ours &ours, PaintProbe &probe)
         kBatch, qPrintable(open.how()));
     out("  %-44s %8.2f ms\n", "ours: TfrmWizard with the flow's forms", open.oursMedian());
     out("  %-44s %8.2f ms\n", "QWizard with three pages", open.peerMedian());
-    target("open: ours / QWizard", spreadOf(open.ratios()), 0.90, true);
+    figure("open: ours / QWizard, wall time", spreadOf(open.ratios()));
 
     const Pairs next = runPairs({.minPairs = 15, .budgetSeconds = 30}, [&] { return batchOf(nextOurs); },
                                 [&] { return batchOf(nextPeer); });
@@ -100,7 +101,7 @@ void benchWizard(Ours &ours, PaintProbe &probe)
         kBatch, qPrintable(next.how()));
     out("  %-44s %8.2f ms\n", "ours: btnAvancar clicked", next.oursMedian());
     out("  %-44s %8.2f ms\n", "QWizard's Next clicked", next.peerMedian());
-    target("page change: ours / QWizard", spreadOf(next.ratios()), 0.75, true);
+    figure("page change: ours / QWizard, wall time", spreadOf(next.ratios()));
     peer.window->hide();
 }
 

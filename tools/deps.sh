@@ -44,6 +44,8 @@ WIZARD_APT_PACKAGES=(
   python3-pyatspi
   # the API reference (docs target)
   doxygen
+  # the benchmarks' instruction counts (callgrind) and its client requests
+  valgrind
   # Debian packages: dpkg-shlibdeps (dpkg-dev) and file for cpack's
   # dependencies, lintian to check the packages
   dpkg-dev
