@@ -16,7 +16,7 @@ from pathlib import Path
 
 UI_LEVELS = {
     "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0, "Painting": 0,
-    "HeldKeys_p": 0,
+    "HeldKeys": 0, "HeldKeys_p": 0,
     "Controls": 1, "ProgressBar": 1, "ImageView": 1,
     "StdCtrls": 2, "JvControls": 2, "PageControl": 2,
     "Accessibility": 3,
