@@ -51,6 +51,8 @@ protected:
     void paintEvent(QPaintEvent *event) override; ///< Draws the frame and the filled length.
     void resizeEvent(QResizeEvent *event) override; ///< Works out the filled length for the new size.
     bool event(QEvent *event) override; ///< Follows changes of the screen's pixel ratio.
+    void connectNotify(const QMetaMethod &signal) override; ///< Notes that valueChanged() has a listener.
+    void disconnectNotify(const QMetaMethod &signal) override; ///< Notes whether valueChanged() still has one.
 
 private:
     void applyRange(int minimum, int maximum);

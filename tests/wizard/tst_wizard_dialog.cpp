@@ -689,6 +689,26 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), valueSignals);
     }
 
+    void theProgressBarTellsEveryListener()
+    {
+        // The bar emits valueChanged() only while something listens, so the
+        // bookkeeping of listeners must never lose one.
+        WizardFramework::ProgressBar bar;
+        bar.setValue(1); // nobody listens yet
+        QSignalSpy spy(&bar, &WizardFramework::ProgressBar::valueChanged);
+        QObject other;
+        int otherHeard = 0;
+        connect(&bar, &WizardFramework::ProgressBar::valueChanged, &other, [&] { ++otherHeard; });
+        bar.setValue(2);
+        other.disconnect(); // everything of one receiver at once
+        QObject::disconnect(&bar, nullptr, &other, nullptr);
+        bar.setValue(3);
+        bar.setRange(0, 2); // pulls the value in
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.last().first().toInt(), 2);
+        QCOMPARE(otherHeard, 1);
+    }
+
     void theProgressBarRepaintsAtOnce()
     {
         Wizard w;
