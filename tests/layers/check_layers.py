@@ -51,8 +51,8 @@ def main():
                 if not target or not (root / target[0] / (target[1] + ".h")).exists():
                     continue
                 t_folder, t_module = target
-                if t_folder == folder and t_module == module:
-                    continue  # a unit's source includes its own header
+                if t_folder == folder and t_module.removesuffix("_p") == module:
+                    continue  # a unit's source includes its own header, private or not
                 if t_folder != folder:
                     ok = FOLDER_LEVELS[t_folder] < FOLDER_LEVELS[folder]
                 elif folder == "ui":
