@@ -2,7 +2,8 @@
 # Installs the program the way Linux desktops find it, component Program: the
 # executable, a desktop entry, the icon in the hicolor theme (32x32, 64x64 and
 # scalable) and AppStream metainfo, all named by the application id (lower
-# case, as AppStream asks; demo/main.cpp names the same desktop file).
+# case, as AppStream asks; demo/main.cpp names the same desktop file); and
+# the manual page, made from the program's own --help and --version.
 set(WIZARD_APP_ID org.example.formtestawizard)
 set(_desktop ${PROJECT_SOURCE_DIR}/demo/desktop)
 
@@ -25,3 +26,19 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/demo/resources/icon.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${WIZARD_APP_ID}.svg
   COMPONENT Program)
+
+# help2man runs the program for its --help and --version, which need no display.
+find_program(WIZARD_HELP2MAN help2man)
+if(NOT WIZARD_HELP2MAN)
+  message(FATAL_ERROR "help2man not found: it makes the program's manual page (tools/deps.sh installs it)")
+endif()
+set(_manpage ${CMAKE_CURRENT_BINARY_DIR}/FormTestaWizard.1)
+add_custom_command(OUTPUT ${_manpage}.gz
+  # In a sanitizer build the leak check at exit is the tests' business.
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          ${WIZARD_HELP2MAN} --no-info --section=1 --name "step-by-step wizard that registers a person"
+          --output ${_manpage} $<TARGET_FILE:FormTestaWizard>
+  COMMAND gzip -9nf ${_manpage}
+  DEPENDS FormTestaWizard VERBATIM)
+add_custom_target(manpage ALL DEPENDS ${_manpage}.gz)
+install(FILES ${_manpage}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Program)

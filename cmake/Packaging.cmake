@@ -23,6 +23,9 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
 # fonts the program's text metrics are made for are not linked, so named here.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+# A Wayland desktop runs the program natively with Qt's Wayland plugin,
+# rather than through XWayland.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
   "step-by-step wizard that registers a person
 Form Testa Wizard opens a launcher window whose Abrir Wizard button starts

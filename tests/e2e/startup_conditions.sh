@@ -43,6 +43,9 @@ fail() {
 # has only screen 0) | ENV (VAR=VALUE ...) | ARGS | STATUS | STREAM (out,
 # err; "full": stdout is /dev/full and stderr is matched) | EXTENDED REGEX
 # the stream must match.
+# The rows with linuxfb and vkkhrdisplay turn those plugins' input off: Qt
+# never frees the libinput handlers they make, which LeakSanitizer reports
+# at exit in the sanitizer build; the refusal is the same without them.
 # STATUS "runs" means: the launcher must appear (checked by the row's
 # regex against its title), then its close box ends the program with 0.
 rows=(
@@ -63,9 +66,9 @@ rows=(
   "--help-all to a full disk|none||--help-all|1|full|^FormTestaWizard: cannot write to standard output: "
   "--version to a full disk|none||--version|1|full|^FormTestaWizard: cannot write to standard output: "
   "a screen the server lacks|1280x1024x24.3|||1|err|^FormTestaWizard: the X server of display \":[0-9]+\" runs but has no screen 3 \(DISPLAY=\":[0-9]+\.3\"\)\. Set DISPLAY to \":[0-9]+\""
-  "linuxfb without a frame buffer (environment)|none|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0||1|err|^FormTestaWizard: the Qt platform plugin \"linuxfb\" could not start \(QT_QPA_PLATFORM or -platform\)\. "
-  "linuxfb without a frame buffer (-platform)|none||-platform linuxfb:fb=/nonexistent/fb0|1|err|^FormTestaWizard: the Qt platform plugin \"linuxfb\" could not start "
-  "vkkhrdisplay, which shows no widget windows|none|QT_QPA_PLATFORM=vkkhrdisplay||1|err|^FormTestaWizard: the Qt platform plugin \"vkkhrdisplay\" could not start "
+  "linuxfb without a frame buffer (environment)|none|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0 QT_QPA_FB_DISABLE_INPUT=1||1|err|^FormTestaWizard: the Qt platform plugin \"linuxfb\" could not start \(QT_QPA_PLATFORM or -platform\)\. "
+  "linuxfb without a frame buffer (-platform)|none|QT_QPA_FB_DISABLE_INPUT=1|-platform linuxfb:fb=/nonexistent/fb0|1|err|^FormTestaWizard: the Qt platform plugin \"linuxfb\" could not start "
+  "vkkhrdisplay, which shows no widget windows|none|QT_QPA_PLATFORM=vkkhrdisplay QT_QPA_DISABLE_INPUT=1||1|err|^FormTestaWizard: the Qt platform plugin \"vkkhrdisplay\" could not start "
   "Qt's options|1280x1024x24||-qwindowtitle Janela -qwindowgeometry +30+40 -style fusion|runs|title|^Janela@30,40$"
 )
 

@@ -45,6 +45,8 @@ names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g')
 for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
   grep -qxF "$pkg" <<<"$names" || fail "formtestawizard does not depend on $pkg"
 done
+[[ $(field "$prog" Recommends) == *qt6-wayland* ]] ||
+  fail "formtestawizard does not recommend qt6-wayland (Recommends: $(field "$prog" Recommends))"
 [[ $(field "$dev" Depends) == *qt6-base-dev* ]] || fail "libwizardframework-dev does not depend on qt6-base-dev"
 for deb in "$prog" "$dev"; do
   [[ $(field "$deb" Version) == "$version" ]] || fail "$deb: version $(field "$deb" Version)"
@@ -83,7 +85,8 @@ expect_files "$prog" \
   "^usr/share/icons/hicolor/64x64/apps/$rid\.png$" \
   "^usr/share/icons/hicolor/scalable/apps/$rid\.svg$" \
   "^usr/share/doc/formtestawizard/copyright$" \
-  "^usr/share/doc/formtestawizard/changelog\.gz$"
+  "^usr/share/doc/formtestawizard/changelog\.gz$" \
+  "^usr/share/man/man1/FormTestaWizard\.1\.gz$"
 expect_files "$dev" \
   "^usr/include/WizardFramework/ui/[A-Za-z]+\.h$" \
   "^usr/include/WizardFramework/wizard/[A-Za-z]+\.h$" \
@@ -110,6 +113,8 @@ desktop-file-validate "$entry" || fail "desktop-file-validate rejects the deskto
 grep -qx "Exec=FormTestaWizard" "$entry" || fail "the desktop entry does not start FormTestaWizard"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry's icon is not $id"
 [[ -x $root/usr/bin/FormTestaWizard ]] || fail "the program is not executable"
+zcat "$root/usr/share/man/man1/FormTestaWizard.1.gz" | grep -q 'Displays version information' ||
+  fail "the manual page does not list the program's options"
 file -b "$root/usr/bin/FormTestaWizard" | grep -q ', stripped' || fail "the program is not stripped"
 appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "appstreamcli rejects the metainfo"
