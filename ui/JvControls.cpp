@@ -26,6 +26,12 @@ TJvImage::TJvImage(QWidget *parent)
     ui::Register(this);
 }
 
+void TJvImage::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    VisibilityChanged(this);
+}
+
 TJvImage::~TJvImage() = default;
 
 void TJvImage::Picture(const QString &fileName)
@@ -137,6 +143,12 @@ TJvSpecialProgress::TJvSpecialProgress(QWidget *parent)
 {
     ui::Register(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TJvSpecialProgress::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    VisibilityChanged(this);
 }
 
 TJvSpecialProgress::~TJvSpecialProgress()
