@@ -28,13 +28,12 @@
 #include <functional>
 #include <vector>
 
-using namespace ui;
-using namespace WizardFramework;
-
 class QPushButton;
 class QWizard;
 
 namespace bench {
+using namespace ui; // the benchmark's own code only, not every includer
+using namespace WizardFramework;
 
 // ---------------------------------------------------------- clocks and output
 
