@@ -28,9 +28,6 @@
 #include <functional>
 #include <vector>
 
-using namespace ui;
-using namespace WizardFramework;
-
 class QPushButton;
 class QWizard;
 namespace WizardFramework {
@@ -38,6 +35,8 @@ class Wizard;
 }
 
 namespace bench {
+using namespace ui; // the benchmark's own code only, not every includer
+using namespace WizardFramework;
 
 // ---------------------------------------------------------- clocks and output
 

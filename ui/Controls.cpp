@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Controls.h"
 
-#include "ItemListLayout_p.h"
+#include "AlignLayout_p.h"
 
 #include <QApplication>
 #include <QLayout>
 #include <QPalette>
-#include <QScopedValueRollback>
 #include <QVarLengthArray>
 #include <QWidget>
 
@@ -17,49 +16,44 @@
 
 namespace ui {
 
-// The one place that reads and writes a control's facts.
-struct FactsAccess {
-    static ControlFacts *of(QWidget *w) { return dynamic_cast<ControlFacts *>(w); }
-    static const ControlFacts *of(const QWidget *w) { return dynamic_cast<const ControlFacts *>(w); }
-    // Creation order as a sort key; registered controls come first.
-    static quint64 orderKey(const ControlFacts *f)
-    {
-        return f && f->FSerial ? f->FSerial : std::numeric_limits<quint64>::max();
-    }
-    static ControlFacts &require(QWidget *w, const char *what)
-    {
-        ControlFacts *f = of(w);
-        if (!f)
-            throw Error(std::string(what) + ": not a control of this layer");
-        return *f;
-    }
-    static void setSerial(ControlFacts &f, quint64 s) { f.FSerial = s; }
-    static void setDesign(ControlFacts &f, const QRect &r, QSize parent)
-    {
-        f.FDesignRect = r;
-        f.FDesignParent = parent;
-        f.FHasDesignRect = true;
-    }
-    static void setDesignSize(ControlFacts &f, QSize s)
-    {
-        if (f.FHasDesignRect)
-            f.FDesignRect.setSize(s);
-    }
-    static bool design(const ControlFacts &f, QRect *r, QSize *parent)
-    {
-        *r = f.FDesignRect;
-        *parent = f.FDesignParent;
-        return f.FHasDesignRect && f.FDesignParent.isValid();
-    }
-    static TAlign &align(ControlFacts &f) { return f.FAlign; }
-    static TAnchors &anchors(ControlFacts &f) { return f.FAnchors; }
-    static int &tabOrder(ControlFacts &f) { return f.FTabOrder; }
-    static TAlign align(const ControlFacts &f) { return f.FAlign; }
-    static TAnchors anchors(const ControlFacts &f) { return f.FAnchors; }
-    static int tabOrder(const ControlFacts &f) { return f.FTabOrder; }
-};
+ControlFacts::ControlFacts()
+    : d(std::make_unique<ControlFactsPrivate>())
+{
+}
+
+ControlFacts::~ControlFacts()
+{
+    // The widget part still lives: leave the host's layout before the facts
+    // its item reads go.
+    if (QWidget *w = d->widget)
+        if (AlignLayout *l = AlignLayoutOf(w->parentWidget()))
+            l->removeWidget(w);
+}
+
+void ControlFacts::VisibilityChanged(QWidget *self)
+{
+    // Qt invalidated the host's layout when the control was shown or
+    // hidden, and runs it at once only for a host on screen.
+    if (QWidget *host = self->isWindow() ? nullptr : self->parentWidget())
+        if (QLayout *l = host->layout())
+            l->activate();
+}
 
 namespace {
+
+// Creation order as a sort key; registered controls come first.
+quint64 orderKey(const ControlFactsPrivate *f)
+{
+    return f && f->serial ? f->serial : std::numeric_limits<quint64>::max();
+}
+
+ControlFactsPrivate &require(QWidget *w, const char *what)
+{
+    ControlFactsPrivate *f = FactsAccess::of(w);
+    if (!f)
+        throw Error(std::string(what) + ": not a control of this layer");
+    return *f;
+}
 
 int anchoredOffset(int designPos, int designSize, int designParent, int parent, bool nearEdge,
                    bool farEdge, int *size)
@@ -78,294 +72,256 @@ int anchoredOffset(int designPos, int designSize, int designParent, int parent, 
     return static_cast<int>(centre * parent - designSize / 2.0 + 0.5);
 }
 
-// The layout every host of the layer's controls carries. It places the
-// aligned children edge by edge in the platform's order (top, bottom, left,
-// right, then the client filler) and the others by their anchors, from the
-// facts each control carries. Qt runs it on every resize of the host.
-class AlignLayout final : public ItemListLayout {
-public:
-    using ItemListLayout::ItemListLayout;
-
-    void adopt(QWidget *w)
-    {
-        FStale = true;
-        for (const QLayoutItem *item : items())
-            if (item->widget() == w)
-                return;
-        addItem(new QWidgetItem(w));
-    }
-
-    // A child's facts changed: the next arrange must not be skipped.
-    void factsChanged() { FStale = true; }
-
-    void setGeometry(const QRect &rect) override
-    {
-        QLayout::setGeometry(rect);
-        arrangeIfChanged(rect);
-    }
-
-    // Qt calls this when a child is shown or hidden (among others) and would
-    // lay out again only later, and never while the host is hidden; aligned
-    // controls take up or give back their space at once.
-    void invalidate() override
-    {
-        QLayout::invalidate();
-        if (const QWidget *host = parentWidget())
-            arrangeIfChanged(host->contentsRect());
-    }
-
-    void arrange(const QRect &client);
-
-private:
-    // Qt invalidates the layout for every text, font, palette or size
-    // policy a child is given (about 140 times in opening a wizard), and
-    // almost none of them moves anything. The placement depends only on the
-    // host's rectangles, each child's geometry and visibility, and the
-    // children's facts; when none of that changed since the last arrange,
-    // arranging again would set every child to the geometry it already has.
-    void arrangeIfChanged(const QRect &client)
-    {
-        if (!FStale && client == FClient && matchesChildren())
-            return;
-        arrange(client);
-    }
-    bool matchesChildren() const;
-    void remember(const QRect &client);
-
-    struct Seen {
-        const QWidget *widget;
-        QRect geometry;
-        bool hidden;
-        bool window;
-    };
-
-    bool FArranging = false;
-    // What the last arrange saw (children coming and going included); FStale
-    // when a control's facts changed since.
-    bool FStale = true;
-    QRect FClient;
-    QSize FHostSize;
-    std::vector<Seen> FSeen;
-};
-
-// A control of a host, with its facts looked up once.
-struct Kid {
-    quint64 serial;
-    QWidget *widget;
-    const ControlFacts *facts;
-};
-
-// The host's registered controls, first to last in creation order.
-QVarLengthArray<Kid, 16> kidsOf(const QWidget *host)
-{
-    QVarLengthArray<Kid, 16> kids;
-    for (QObject *o : host->children()) {
-        if (!o->isWidgetType())
-            continue;
-        auto *w = static_cast<QWidget *>(o);
-        const ControlFacts *f = w->isWindow() ? nullptr : FactsAccess::of(w);
-        const quint64 key = FactsAccess::orderKey(f);
-        if (key != std::numeric_limits<quint64>::max())
-            kids.append({key, w, f});
-    }
-    std::stable_sort(kids.begin(), kids.end(), [](const Kid &a, const Kid &b) { return a.serial < b.serial; });
-    return kids;
-}
-
-void AlignLayout::arrange(const QRect &client)
-{
-    QWidget *host = parentWidget();
-    if (!host || FArranging)
-        return;
-    const QScopedValueRollback<bool> arranging(FArranging, true);
-    const QVarLengthArray<Kid, 16> kids = kidsOf(host);
-    QRect area = client;
-    // Edges first, in the platform's order, then the client filler.
-    for (TAlign pass : {alTop, alBottom, alLeft, alRight}) {
-        for (const Kid &k : kids) {
-            QWidget *c = k.widget;
-            if (FactsAccess::align(*k.facts) != pass || c->isHidden())
-                continue;
-            switch (pass) {
-            case alTop:
-                Place(c, QRect(area.left(), area.top(), area.width(), c->height()));
-                area.setTop(area.top() + c->height());
-                break;
-            case alBottom:
-                Place(c, QRect(area.left(), area.bottom() + 1 - c->height(), area.width(), c->height()));
-                area.setBottom(area.bottom() - c->height());
-                break;
-            case alLeft:
-                Place(c, QRect(area.left(), area.top(), c->width(), area.height()));
-                area.setLeft(area.left() + c->width());
-                break;
-            case alRight:
-                Place(c, QRect(area.right() + 1 - c->width(), area.top(), c->width(), area.height()));
-                area.setRight(area.right() - c->width());
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    for (const Kid &k : kids) {
-        if (FactsAccess::align(*k.facts) == alClient && !k.widget->isHidden())
-            Place(k.widget, area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0)));
-    }
-    for (const Kid &k : kids) {
-        QRect d;
-        QSize ps;
-        if (FactsAccess::align(*k.facts) != alNone || !FactsAccess::design(*k.facts, &d, &ps))
-            continue;
-        const TAnchors a = FactsAccess::anchors(*k.facts);
-        int w = 0, h = 0;
-        const int x = anchoredOffset(d.left(), d.width(), ps.width(), host->width(), a & akLeft,
-                                     a & akRight, &w);
-        const int y = anchoredOffset(d.top(), d.height(), ps.height(), host->height(), a & akTop,
-                                     a & akBottom, &h);
-        Place(k.widget, QRect(x, y, w, h));
-    }
-    remember(client);
-}
-
-bool AlignLayout::matchesChildren() const
-{
-    const QWidget *host = parentWidget();
-    if (host->size() != FHostSize)
-        return false;
-    std::size_t i = 0;
-    for (const QObject *o : host->children()) {
-        if (!o->isWidgetType())
-            continue;
-        const auto *w = static_cast<const QWidget *>(o);
-        if (i == FSeen.size())
-            return false;
-        const Seen &seen = FSeen[i++];
-        if (seen.widget != w || seen.geometry != w->geometry() || seen.hidden != w->isHidden() ||
-            seen.window != w->isWindow())
-            return false;
-    }
-    return i == FSeen.size();
-}
-
-void AlignLayout::remember(const QRect &client)
-{
-    const QWidget *host = parentWidget();
-    FClient = client;
-    FHostSize = host->size();
-    FSeen.clear();
-    for (const QObject *o : host->children()) {
-        if (!o->isWidgetType())
-            continue;
-        const auto *w = static_cast<const QWidget *>(o);
-        FSeen.push_back({w, w->geometry(), w->isHidden(), w->isWindow()});
-    }
-    FStale = false;
-}
-
-AlignLayout *alignLayoutOf(const QWidget *host)
-{
-    QLayout *l = host ? host->layout() : nullptr;
-    // AlignLayout is final: comparing the exact type is the whole test.
-    return l && typeid(*l) == typeid(AlignLayout) ? static_cast<AlignLayout *>(l) : nullptr;
-}
-
-// w's facts changed: its host must arrange again at the next occasion.
-void factsChanged(const QWidget *w)
-{
-    if (AlignLayout *l = alignLayoutOf(w->parentWidget()))
-        l->factsChanged();
-}
-
 // The host's alignment layout, made on first need. A host that already has
 // a layout of another kind lays out its children itself.
 AlignLayout *ensureAlignLayout(QWidget *host)
 {
     if (!host)
         return nullptr;
-    if (AlignLayout *l = alignLayoutOf(host))
+    if (AlignLayout *l = AlignLayoutOf(host))
         return l;
     return host->layout() ? nullptr : new AlignLayout(host);
 }
 
+// w's facts changed: its host places it again, at once when asked to.
+void factsChanged(QWidget *w, bool now)
+{
+    AlignLayout *l = AlignLayoutOf(w->parentWidget());
+    if (!l)
+        return;
+    l->invalidate();
+    if (now)
+        l->activate();
+}
+
 } // namespace
+
+AlignLayout *AlignLayoutOf(const QWidget *host)
+{
+    QLayout *l = host ? host->layout() : nullptr;
+    // AlignLayout is final: comparing the exact type is the whole test.
+    return l && typeid(*l) == typeid(AlignLayout) ? static_cast<AlignLayout *>(l) : nullptr;
+}
+
+void AlignLayout::adopt(QWidget *w, const ControlFactsPrivate *facts)
+{
+    if (indexOf(w) >= 0)
+        return;
+    // Usually the newest control; a docked form may be older than its host.
+    int at = count();
+    while (at > 0 && static_cast<const ControlItem *>(items().at(at - 1))->facts().serial > facts->serial)
+        --at;
+    insertItem(at, new ControlItem(w, facts));
+    invalidate();
+}
+
+QList<QWidget *> AlignLayout::controls() const
+{
+    QList<QWidget *> out;
+    out.reserve(items().size());
+    for (const QLayoutItem *item : items())
+        out << item->widget();
+    return out;
+}
+
+void AlignLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    const QWidget *host = parentWidget();
+    if (!host)
+        return;
+    QRect area = rect;
+    // Edges first, in the platform's order, then the client filler.
+    for (TAlign pass : {alTop, alBottom, alLeft, alRight}) {
+        for (QLayoutItem *item : items()) {
+            const auto *c = static_cast<ControlItem *>(item);
+            if (c->facts().align != pass || c->isEmpty())
+                continue;
+            const QSize s = c->widget()->size();
+            switch (pass) {
+            case alTop:
+                item->setGeometry(QRect(area.left(), area.top(), area.width(), s.height()));
+                area.setTop(area.top() + s.height());
+                break;
+            case alBottom:
+                item->setGeometry(QRect(area.left(), area.bottom() + 1 - s.height(), area.width(), s.height()));
+                area.setBottom(area.bottom() - s.height());
+                break;
+            case alLeft:
+                item->setGeometry(QRect(area.left(), area.top(), s.width(), area.height()));
+                area.setLeft(area.left() + s.width());
+                break;
+            case alRight:
+                item->setGeometry(QRect(area.right() + 1 - s.width(), area.top(), s.width(), area.height()));
+                area.setRight(area.right() - s.width());
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    const QRect client = area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0));
+    for (QLayoutItem *item : items()) {
+        const ControlFactsPrivate &f = static_cast<ControlItem *>(item)->facts();
+        if (item->isEmpty())
+            continue;
+        if (f.align == alClient) {
+            item->setGeometry(client);
+            continue;
+        }
+        if (f.align != alNone || !f.hasDesignRect || !f.designParent.isValid())
+            continue;
+        // Anchors refer to the host's whole size, as the design client area was taken.
+        const QRect &d = f.designRect;
+        const QSize &ps = f.designParent;
+        int w = 0, h = 0;
+        const int x = anchoredOffset(d.left(), d.width(), ps.width(), host->width(), f.anchors & akLeft,
+                                     f.anchors & akRight, &w);
+        const int y = anchoredOffset(d.top(), d.height(), ps.height(), host->height(), f.anchors & akTop,
+                                     f.anchors & akBottom, &h);
+        item->setGeometry(QRect(x, y, w, h));
+    }
+}
+
+// What the shown items need: the edges' thickness around the client
+// filler's size, and room for each anchored control's design rectangle. The
+// minimum lets the edges keep their thickness and the filler shrink to
+// nothing; anchored controls may go out of view.
+QSize AlignLayout::extent(bool minimum) const
+{
+    int edgeW = 0, edgeH = 0; // taken by the edges
+    int alongW = 0, alongH = 0; // the widest top or bottom edge, the tallest left or right one
+    QSize client(0, 0), anchored(0, 0);
+    for (const QLayoutItem *item : items()) {
+        if (item->isEmpty())
+            continue;
+        const ControlFactsPrivate &f = static_cast<const ControlItem *>(item)->facts();
+        const QSize s = minimum ? item->minimumSize() : item->sizeHint();
+        const QSize own = item->widget()->size();
+        switch (f.align) {
+        case alTop:
+        case alBottom:
+            edgeH += own.height();
+            alongW = std::max(alongW, s.width());
+            break;
+        case alLeft:
+        case alRight:
+            edgeW += own.width();
+            alongH = std::max(alongH, s.height());
+            break;
+        case alClient:
+            client = client.expandedTo(s);
+            break;
+        case alNone:
+            if (!minimum && f.hasDesignRect)
+                anchored = anchored.expandedTo(QSize(f.designRect.right() + 1, f.designRect.bottom() + 1));
+            break;
+        }
+    }
+    const QSize aligned(std::max(alongW, edgeW + client.width()), std::max(alongH, edgeH + client.height()));
+    return aligned.expandedTo(anchored);
+}
+
+QSize AlignLayout::sizeHint() const
+{
+    return extent(false);
+}
+
+QSize AlignLayout::minimumSize() const
+{
+    return extent(true);
+}
 
 void Register(QWidget *w)
 {
     static quint64 next = 0;
-    FactsAccess::setSerial(FactsAccess::require(w, "Register"), ++next);
+    ControlFactsPrivate &f = require(w, "Register");
+    f.widget = w;
+    f.serial = ++next;
     if (AlignLayout *l = ensureAlignLayout(w->parentWidget()))
-        l->adopt(w);
+        l->adopt(w, &f);
 }
 
 void SetBounds(QWidget *w, int left, int top, int width, int height)
 {
     const QRect r(left, top, width, height);
-    const QWidget *p = w->parentWidget();
-    FactsAccess::setDesign(FactsAccess::require(w, "SetBounds"), r, p ? p->size() : QSize());
-    factsChanged(w);
-    Place(w, r);
+    ControlFactsPrivate &f = require(w, "SetBounds");
+    QWidget *p = w->parentWidget();
+    f.designRect = r;
+    f.designParent = p ? p->size() : QSize();
+    f.hasDesignRect = true;
+    // The control goes there now; its host has not changed size since, so
+    // its layout puts it at the same place until it does.
+    SetGeometryAndLayOut(w, r);
+    factsChanged(w, false);
 }
 
 void Resize(QWidget *w, QSize size)
 {
-    FactsAccess::setDesignSize(FactsAccess::require(w, "Resize"), size);
-    factsChanged(w);
-    Place(w, QRect(w->pos(), size));
+    ControlFactsPrivate &f = require(w, "Resize");
+    if (w->size() == size && (!f.hasDesignRect || f.designRect.size() == size))
+        return;
+    if (f.hasDesignRect)
+        f.designRect.setSize(size);
+    // The control's own size; its host places it again from there.
+    SetGeometryAndLayOut(w, QRect(w->pos(), size));
+    factsChanged(w, true);
 }
 
 void SetAlign(QWidget *w, TAlign align)
 {
-    FactsAccess::align(FactsAccess::require(w, "SetAlign")) = align;
-    if (QWidget *p = w->parentWidget()) {
-        if (AlignLayout *l = ensureAlignLayout(p))
-            l->adopt(w);
-        Realign(p);
-    }
+    ControlFactsPrivate &f = require(w, "SetAlign");
+    f.align = align;
+    if (AlignLayout *l = ensureAlignLayout(w->parentWidget()))
+        l->adopt(w, &f);
+    factsChanged(w, true);
 }
 
 TAlign Align(const QWidget *w)
 {
-    const ControlFacts *f = FactsAccess::of(w);
-    return f ? FactsAccess::align(*f) : alNone;
+    const ControlFactsPrivate *f = FactsAccess::of(w);
+    return f ? f->align : alNone;
 }
 
 void SetAnchors(QWidget *w, TAnchors anchors)
 {
-    FactsAccess::anchors(FactsAccess::require(w, "SetAnchors")) = anchors;
-    factsChanged(w);
+    require(w, "SetAnchors").anchors = anchors;
+    // Anchors only tell where the control goes when its host is resized.
+    factsChanged(w, false);
 }
 
 TAnchors Anchors(const QWidget *w)
 {
-    const ControlFacts *f = FactsAccess::of(w);
-    return f ? FactsAccess::anchors(*f) : DefaultAnchors;
+    const ControlFactsPrivate *f = FactsAccess::of(w);
+    return f ? f->anchors : DefaultAnchors;
 }
 
 void Realign(QWidget *host)
 {
-    if (AlignLayout *l = alignLayoutOf(host))
-        l->arrange(host->contentsRect());
-}
-
-void Place(QWidget *w, const QRect &r)
-{
-    const QSize before = w->size();
-    w->setGeometry(r);
-    // Qt holds a hidden widget's resize event back until it is shown; lay its
-    // children out now so that they are where they belong in the meantime.
-    if (w->size() != before && !w->testAttribute(Qt::WA_WState_Visible)) {
-        if (QLayout *l = w->layout())
-            l->setGeometry(w->contentsRect());
-    }
+    LayOutNow(host);
 }
 
 QList<QWidget *> Controls(const QWidget *host)
 {
+    if (const AlignLayout *l = AlignLayoutOf(host))
+        return l->controls();
+    // A host that lays out its controls otherwise (the page control's sheets).
+    struct Kid {
+        quint64 serial;
+        QWidget *widget;
+    };
+    QVarLengthArray<Kid, 16> kids;
+    if (host)
+        for (QObject *o : host->children()) {
+            if (!o->isWidgetType())
+                continue;
+            auto *w = static_cast<QWidget *>(o);
+            const quint64 key = w->isWindow() ? std::numeric_limits<quint64>::max() : orderKey(FactsAccess::of(w));
+            if (key != std::numeric_limits<quint64>::max())
+                kids.append({key, w});
+        }
+    std::stable_sort(kids.begin(), kids.end(), [](const Kid &a, const Kid &b) { return a.serial < b.serial; });
     QList<QWidget *> out;
-    if (!host)
-        return out;
-    const QVarLengthArray<Kid, 16> kids = kidsOf(host);
     out.reserve(kids.size());
     for (const Kid &k : kids)
         out << k.widget;
@@ -394,7 +350,7 @@ void ManualDock(QWidget *control, QWidget *host)
     const bool wasShown = !control->isHidden();
     control->setParent(host); // drops any window frame: a docked form is a plain child
     if (AlignLayout *l = ensureAlignLayout(host))
-        l->adopt(control);
+        l->adopt(control, &require(control, "ManualDock"));
     control->move(0, 0);
     if (wasShown)
         control->setVisible(true);
@@ -403,13 +359,13 @@ void ManualDock(QWidget *control, QWidget *host)
 
 void SetTabOrder(QWidget *w, int order)
 {
-    FactsAccess::tabOrder(FactsAccess::require(w, "SetTabOrder")) = order;
+    require(w, "SetTabOrder").tabOrder = order;
 }
 
 int TabOrder(const QWidget *w)
 {
-    const ControlFacts *f = FactsAccess::of(w);
-    return f ? FactsAccess::tabOrder(*f) : -1;
+    const ControlFactsPrivate *f = FactsAccess::of(w);
+    return f ? f->tabOrder : -1;
 }
 
 namespace {
@@ -427,9 +383,9 @@ void collectFocusChain(QWidget *host, QList<QWidget *> &out)
         auto *w = qobject_cast<QWidget *>(o);
         if (w && !w->isWindow()) {
             // One look-up of the facts for both keys.
-            const ControlFacts *f = FactsAccess::of(w);
-            const int t = f ? FactsAccess::tabOrder(*f) : -1;
-            kids.push_back({t < 0 ? std::numeric_limits<int>::max() : t, FactsAccess::orderKey(f), w});
+            const ControlFactsPrivate *f = FactsAccess::of(w);
+            const int t = f ? f->tabOrder : -1;
+            kids.push_back({t < 0 ? std::numeric_limits<int>::max() : t, orderKey(f), w});
         }
     }
     // Designed tab order first, then creation order, then Qt's own order.

@@ -18,6 +18,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <memory>
 
 class QWidget;
 
@@ -46,27 +47,27 @@ using TAnchors = std::uint8_t; ///< A set of TAnchorKind bits.
 inline constexpr TAnchors DefaultAnchors = akLeft | akTop; ///< A new control's anchors.
 inline constexpr TAnchors NoAnchors = 0; ///< No anchor: the control keeps its centre's fraction.
 
+struct ControlFactsPrivate;
+
 /// Every control class of the layer derives from its Qt widget and from this:
 /// the facts live with the control itself. The constructor of the derived
 /// class calls Register(this) once the widget exists.
 class ControlFacts {
 public:
-    ControlFacts() = default;
+    ControlFacts();
     ControlFacts(const ControlFacts &) = delete;
     ControlFacts &operator=(const ControlFacts &) = delete;
 
 protected:
-    ~ControlFacts() = default; ///< never deleted through this base
+    ~ControlFacts(); ///< never deleted through this base; leaves its host's layout
+
+    /// Derived classes call it from setVisible(): a control the layer shows
+    /// or hides takes up or gives back its space in its host at once.
+    static void VisibilityChanged(QWidget *self);
 
 private:
     friend struct FactsAccess;
-    quint64 FSerial = 0; ///< creation order; 0 until registered
-    int FTabOrder = -1;
-    TAlign FAlign = alNone;
-    TAnchors FAnchors = DefaultAnchors;
-    bool FHasDesignRect = false;
-    QRect FDesignRect;
-    QSize FDesignParent; ///< the host's client size when the design rectangle was set
+    std::unique_ptr<ControlFactsPrivate> d;
 };
 
 /// Records w's creation order and puts it in its host's alignment layout.
@@ -86,13 +87,9 @@ TAlign Align(const QWidget *w); ///< @p w's alignment.
 void SetAnchors(QWidget *w, TAnchors anchors); ///< Sets @p w's anchors.
 TAnchors Anchors(const QWidget *w); ///< @p w's anchors.
 
-/// Lays out host's children by alignment and anchors now (Qt's layout
-/// machinery does it again on every later resize).
+/// Lays out host's children by alignment and anchors now, even while the
+/// host is hidden (Qt's layout machinery does it again on every later resize).
 void Realign(QWidget *host);
-
-/// Sets w's geometry. A widget that was never shown gets no resize event from
-/// Qt, so its own layout is run here directly and its children follow at once.
-void Place(QWidget *w, const QRect &r);
 
 /// Direct child controls, first to last in the order they were created.
 QList<QWidget *> Controls(const QWidget *host);

@@ -2,6 +2,7 @@
 #include "Forms.h"
 
 #include "Accessibility.h"
+#include "ItemListLayout_p.h"
 #include "PageControl.h"
 #include "ScreenFit.h"
 
@@ -160,8 +161,8 @@ void TForm::FreeAll()
 
 void TForm::ClientSize(int width, int height)
 {
-    // Through Place, so aligned controls follow even before the first show.
-    Place(this, QRect(geometry().topLeft(), QSize(width, height)));
+    // Aligned controls follow even before the first show.
+    SetGeometryAndLayOut(this, QRect(geometry().topLeft(), QSize(width, height)));
 }
 
 void TForm::Position(TPosition position, int left, int top)
@@ -193,12 +194,14 @@ void TForm::setVisible(bool visible)
 {
     if (!visible) {
         QWidget::setVisible(false);
+        VisibilityChanged(this);
         return;
     }
     if (!isWindow()) {
         // Showing a docked form brings the sheet holding it to the front,
         // even when the form was not hidden (its sheet was).
         QWidget::setVisible(true);
+        VisibilityChanged(this);
         ActivateHostSheet(this);
         return;
     }

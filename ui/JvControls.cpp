@@ -9,6 +9,12 @@ TJvImage::TJvImage(QWidget *parent)
     ui::Register(this);
 }
 
+void TJvImage::setVisible(bool visible)
+{
+    ImageView::setVisible(visible);
+    VisibilityChanged(this);
+}
+
 TJvImage::~TJvImage() = default;
 
 struct TJvSpecialProgress::Private {
@@ -24,6 +30,12 @@ TJvSpecialProgress::TJvSpecialProgress(QWidget *parent)
     ui::Register(this);
     // Placed by its design rectangle, not by a layout's size policy.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void TJvSpecialProgress::setVisible(bool visible)
+{
+    ProgressBar::setVisible(visible);
+    VisibilityChanged(this);
 }
 
 TJvSpecialProgress::~TJvSpecialProgress() = default;

@@ -23,6 +23,8 @@ class TJvImage : public ImageView, public ControlFacts {
 public:
     explicit TJvImage(QWidget *parent); ///< An empty picture in @p parent.
     ~TJvImage() override; ///< Frees the picture.
+    /// Shows or hides the control; its host makes or takes back room for it at once.
+    void setVisible(bool visible) override;
 
     /// The picture from fileName; screens with a pixel ratio of 2 get its
     /// "@2x" variant when one lies beside it (Qt's own high-DPI file lookup).
@@ -42,6 +44,8 @@ class TJvSpecialProgress : public ProgressBar, public ControlFacts {
 public:
     explicit TJvSpecialProgress(QWidget *parent); ///< An empty bar (0 .. 100, at 0) in @p parent.
     ~TJvSpecialProgress() override; ///< Frees the bar's state.
+    /// Shows or hides the control; its host makes or takes back room for it at once.
+    void setVisible(bool visible) override;
 
     int Minimum() const { return minimum(); } ///< The position of an empty bar.
     void Minimum(int value) { setMinimum(value); } ///< Sets the position of an empty bar.

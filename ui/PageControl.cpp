@@ -1,16 +1,49 @@
 // SPDX-License-Identifier: MIT
 #include "PageControl.h"
 
+#include "ItemListLayout_p.h"
+
+#include <QBoxLayout>
 #include <QChildEvent>
-#include <QLayout>
 #include <QTabBar>
 
 namespace ui {
 
-// Puts the tab row on top (when any tab shows) and every sheet in the area
-// below it; Qt runs it whenever the page control is resized.
+// The sheets, one item each, all in the same area; only the shown one takes
+// it (hidden sheets are empty items).
+class TPageControl::SheetLayout final : public ItemListLayout {
+public:
+    void addSheet(TTabSheet *sheet)
+    {
+        if (indexOf(sheet) < 0)
+            addItem(new PlacedItem(sheet));
+        invalidate();
+    }
+
+    void setGeometry(const QRect &rect) override
+    {
+        QLayout::setGeometry(rect);
+        for (QLayoutItem *item : items())
+            item->setGeometry(rect);
+    }
+    QSize sizeHint() const override { return largest(&QLayoutItem::sizeHint); }
+    QSize minimumSize() const override { return largest(&QLayoutItem::minimumSize); }
+    // The sheets take what the tab row leaves.
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
+
+private:
+    QSize largest(QSize (QLayoutItem::*size)() const) const
+    {
+        QSize s(0, 0);
+        for (const QLayoutItem *item : items())
+            if (!item->isEmpty())
+                s = s.expandedTo((item->*size)());
+        return s;
+    }
+};
+
 struct TPageControl::Private {
-    SheetLayout *FLayout = nullptr;
+    SheetLayout *FSheets = nullptr; // under the tab row, in the page control's box layout
     QTabBar *FTabs = nullptr;
     QList<TTabSheet *> FPages;
     QList<TTabSheet *> FTabOwners; // sheet of each tab bar index
@@ -19,47 +52,22 @@ struct TPageControl::Private {
     bool FSyncingTabs = false; // the tab row is being set from here, not by a click
 };
 
-class TPageControl::SheetLayout final : public QLayout {
-public:
-    explicit SheetLayout(TPageControl *pages)
-        : QLayout(pages)
-        , FOwner(pages)
-    {
-        setContentsMargins(0, 0, 0, 0);
-        setSizeConstraint(QLayout::SetNoConstraint);
-    }
-
-    // The sheets are the page control's own list, not layout items.
-    void addItem(QLayoutItem *item) override { delete item; }
-    int count() const override { return 0; }
-    QLayoutItem *itemAt(int) const override { return nullptr; }
-    QLayoutItem *takeAt(int) override { return nullptr; }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    QSize minimumSize() const override { return QSize(0, 0); }
-    QSize sizeHint() const override { return FOwner->size(); }
-
-    void setGeometry(const QRect &rect) override
-    {
-        QLayout::setGeometry(rect);
-        FOwner->d->FTabs->setGeometry(0, 0, FOwner->width(), FOwner->d->FTabs->sizeHint().height());
-        const QRect area = FOwner->SheetArea();
-        for (TTabSheet *s : std::as_const(FOwner->d->FPages))
-            Place(s, area);
-    }
-
-private:
-    TPageControl *FOwner;
-};
-
 TPageControl::TPageControl(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<Private>())
 {
     ui::Register(this);
-    d->FLayout = new SheetLayout(this);
     d->FTabs = new QTabBar(this);
     d->FTabs->setDrawBase(false);
     d->FTabs->hide();
+    // The tab row on top, when any tab shows, and the sheets below it.
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->setSizeConstraint(QLayout::SetNoConstraint);
+    box->addWidget(d->FTabs);
+    d->FSheets = new SheetLayout;
+    box->addLayout(d->FSheets, 1);
     const auto activateTab = [this](int index) {
         if (d->FSyncingTabs || index < 0 || index >= d->FTabOwners.size())
             return;
@@ -72,6 +80,12 @@ TPageControl::TPageControl(QWidget *parent)
     connect(d->FTabs, &QTabBar::currentChanged, this, activateTab);
     connect(d->FTabs, &QTabBar::tabBarClicked, this, activateTab);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void TPageControl::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    VisibilityChanged(this);
 }
 
 TPageControl::~TPageControl()
@@ -130,8 +144,7 @@ void TPageControl::ActivePage(TTabSheet *sheet)
     TTabSheet *before = d->FActive;
     d->FActive = sheet;
     if (sheet) {
-        ui::Place(sheet, SheetArea());
-        sheet->setVisible(true);
+        sheet->setVisible(true); // which places it
         sheet->raise();
     }
     if (before)
@@ -154,12 +167,14 @@ void TPageControl::Attach(TTabSheet *sheet)
     d->FPages << sheet;
     if (sheet->parentWidget() != this)
         sheet->setParent(this);
+    d->FSheets->addSheet(sheet);
     RebuildTabs(); // which places every sheet, this one included
 }
 
 void TPageControl::Detach(TTabSheet *sheet)
 {
     d->FPages.removeAll(sheet);
+    d->FSheets->removeWidget(sheet);
     if (d->FActive == sheet)
         d->FActive = nullptr;
     RebuildTabs();
@@ -195,7 +210,7 @@ void TPageControl::RebuildTabs()
     d->FTabs->setVisible(!d->FTabOwners.isEmpty());
     d->FTabs->setCurrentIndex(int(d->FTabOwners.indexOf(d->FActive.data())));
     d->FSyncingTabs = false;
-    d->FLayout->setGeometry(rect());
+    LayOutNow(this);
 }
 
 TTabSheet::TTabSheet(QWidget *owner)
@@ -204,6 +219,12 @@ TTabSheet::TTabSheet(QWidget *owner)
     ui::Register(this);
     hide();
     setAutoFillBackground(false);
+}
+
+void TTabSheet::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    VisibilityChanged(this);
 }
 
 TTabSheet::~TTabSheet()

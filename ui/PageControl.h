@@ -33,6 +33,8 @@ class TPageControl : public QWidget, public ControlFacts {
 public:
     explicit TPageControl(QWidget *parent); ///< An empty page control in @p parent.
     ~TPageControl() override; ///< Its sheets, being its children, go with it.
+    /// Shows or hides the control; its host makes or takes back room for it at once.
+    void setVisible(bool visible) override;
 
     void Style(TTabStyle style); ///< Sets how the tabs are drawn.
     TTabStyle Style() const; ///< How the tabs are drawn.
@@ -70,6 +72,8 @@ public:
     /// and belongs to no page control until PageControl() is set.
     explicit TTabSheet(QWidget *owner);
     ~TTabSheet() override;
+    /// Shows or hides the control; its host makes or takes back room for it at once.
+    void setVisible(bool visible) override;
 
     QString Caption() const { return FCaption; } ///< The sheet's caption (its tab's text).
     void Caption(const QString &caption); ///< Sets the caption and the tab's text.

@@ -19,6 +19,12 @@ TPanel::TPanel(QWidget *parent)
     ApplyFrame();
 }
 
+void TPanel::setVisible(bool visible)
+{
+    QFrame::setVisible(visible);
+    VisibilityChanged(this);
+}
+
 void TPanel::BevelOuter(TBevelCut bevel)
 {
     FBevel = bevel;
@@ -66,6 +72,12 @@ TLabel::TLabel(QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void TLabel::setVisible(bool visible)
+{
+    QLabel::setVisible(visible);
+    VisibilityChanged(this);
+}
+
 void TLabel::Caption(const QString &caption)
 {
     setText(caption);
@@ -107,6 +119,12 @@ TButtonControl::TButtonControl(QWidget *parent)
     ui::WatchHeldKeys();
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { ui::Fire(FOnClick, this); });
+}
+
+void TButtonControl::setVisible(bool visible)
+{
+    QPushButton::setVisible(visible);
+    VisibilityChanged(this);
 }
 
 void TButtonControl::Click()
@@ -166,6 +184,22 @@ public:
         }
     }
 
+    // Each item at its own size hint, column by column, beside the margin.
+    QSize sizeHint() const override
+    {
+        const int n = int(items().size());
+        if (n == 0)
+            return QSize(0, 0);
+        QSize cell(0, 0);
+        for (const QLayoutItem *item : items())
+            if (const QWidget *b = item->widget())
+                cell = cell.expandedTo(b->sizeHint() + QSize(4, 0));
+        const int cols = std::min(FColumns, n);
+        const int rows = (n + cols - 1) / cols;
+        return QSize(6 + cols * cell.width(), rows * cell.height());
+    }
+    QSize minimumSize() const override { return sizeHint(); }
+
 private:
     int FColumns = 1;
 };
@@ -177,6 +211,12 @@ TRadioGroup::TRadioGroup(QWidget *parent)
     FGroup = new QButtonGroup(this);
     FGroup->setExclusive(true);
     FLayout = new ItemsLayout(this);
+}
+
+void TRadioGroup::setVisible(bool visible)
+{
+    QGroupBox::setVisible(visible);
+    VisibilityChanged(this);
 }
 
 void TRadioGroup::Items(const QStringList &items)
@@ -194,14 +234,14 @@ void TRadioGroup::Items(const QStringList &items)
         b->show();
     }
     ItemIndex(keep < items.size() ? keep : -1);
-    FLayout->setGeometry(contentsRect());
+    LayOutNow(this);
 }
 
 void TRadioGroup::Columns(int columns)
 {
     FColumns = std::max(1, columns);
     FLayout->setColumns(FColumns);
-    FLayout->setGeometry(contentsRect());
+    LayOutNow(this);
 }
 
 int TRadioGroup::ItemIndex() const
@@ -233,6 +273,12 @@ TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     ui::Register(this);
+}
+
+void TEdit::setVisible(bool visible)
+{
+    QLineEdit::setVisible(visible);
+    VisibilityChanged(this);
 }
 
 } // namespace ui

@@ -29,6 +29,8 @@ class TPanel : public QFrame, public ControlFacts {
     Q_OBJECT
 public:
     explicit TPanel(QWidget *parent); ///< A raised panel in @p parent.
+    /// Shows or hides the control; its host makes or takes back room for it at once.
+    void setVisible(bool visible) override;
     void BevelOuter(TBevelCut bevel); ///< Sets the outer edge.
     TBevelCut BevelOuter() const { return FBevel; } ///< The outer edge.
     /// Flat panels draw a single line instead of a 3-D edge.
@@ -49,6 +51,8 @@ class TLabel : public QLabel, public ControlFacts {
     Q_OBJECT
 public:
     explicit TLabel(QWidget *parent); ///< An empty label in @p parent.
+    /// Shows or hides the control; its host makes or takes back room for it at once.
+    void setVisible(bool visible) override;
     QString Caption() const { return text(); } ///< The text.
     void Caption(const QString &caption); ///< Sets the text (and fits it, see AutoSize()).
     /// Lets what is behind the label show through (true) or fills its background.
@@ -72,6 +76,8 @@ class TButtonControl : public QPushButton, public ControlFacts {
     Q_OBJECT
 public:
     explicit TButtonControl(QWidget *parent); ///< A button in @p parent.
+    /// Shows or hides the control; its host makes or takes back room for it at once.
+    void setVisible(bool visible) override;
     QString Caption() const { return text(); } ///< The button's text.
     void Caption(const QString &caption) { setText(caption); } ///< Sets the button's text.
     const ui::TNotifyEvent &OnClick() const { return FOnClick; } ///< The click handler.
@@ -101,6 +107,8 @@ class TRadioGroup : public QGroupBox, public ControlFacts {
     Q_OBJECT
 public:
     explicit TRadioGroup(QWidget *parent); ///< An empty group in @p parent.
+    /// Shows or hides the control; its host makes or takes back room for it at once.
+    void setVisible(bool visible) override;
     QString Caption() const { return title(); } ///< The group's caption.
     void Caption(const QString &caption) { setTitle(caption); } ///< Sets the group's caption.
     void Items(const QStringList &items); ///< Makes one radio button per item, none selected.
@@ -126,6 +134,8 @@ class TEdit : public QLineEdit, public ControlFacts {
     Q_OBJECT
 public:
     explicit TEdit(QWidget *parent); ///< An empty edit box in @p parent.
+    /// Shows or hides the control; its host makes or takes back room for it at once.
+    void setVisible(bool visible) override;
     QString Text() const { return text(); } ///< The text.
     void Text(const QString &t) { setText(t); } ///< Sets the text.
 };

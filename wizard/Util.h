@@ -21,9 +21,12 @@ namespace WizardFramework {
 
 using TEvento = ui::TNotifyEvent; ///< A handler; receives the sender (the button clicked).
 
-/// A set of up to eight members of E stored in one byte, bit n for ordinal n.
-template <class E>
+/// A set of members of E stored in one byte, bit n for ordinal n; @p Last
+/// is E's highest member, which must fit in the byte.
+template <class E, E Last>
 class TSet {
+    static_assert(static_cast<unsigned>(Last) < 8, "TSet keeps ordinals 0 to 7 in one byte");
+
 public:
     constexpr TSet() = default; ///< The empty set.
     /// The set of @p members: `TPageReturnSet{prInicial, prCancelable}`.
@@ -51,7 +54,8 @@ public:
 private:
     static constexpr std::uint8_t bit(E m)
     {
-        return std::uint8_t(1u << (static_cast<unsigned>(m) & 7u));
+        return static_cast<unsigned>(m) <= static_cast<unsigned>(Last) ? std::uint8_t(1u << static_cast<unsigned>(m))
+                                                                       : std::uint8_t(0);
     }
     std::uint8_t FBits = 0;
 };
@@ -63,7 +67,7 @@ enum TPageState : std::uint8_t {
     psShowing = 2, ///< its sheet shows
     psHidded = 3   ///< its sheet is hidden
 };
-using TPageStateSet = TSet<TPageState>; ///< A set of page states.
+using TPageStateSet = TSet<TPageState, psHidded>; ///< A set of page states.
 
 /// A page's return flags: which navigation buttons it shows.
 enum TPageReturn : std::uint8_t {
@@ -74,7 +78,7 @@ enum TPageReturn : std::uint8_t {
     prMeio = 4,          ///< a middle page: with prRetornable, Avançar shows
     prCancelable = 5     ///< Cancelar shows (without it, Cancelar hides)
 };
-using TPageReturnSet = TSet<TPageReturn>; ///< A set of return flags.
+using TPageReturnSet = TSet<TPageReturn, prCancelable>; ///< A set of return flags.
 
 /// How the current page is left when another is shown (TfrmWizard::iMostrar()).
 enum TPageAction : std::uint8_t {
@@ -91,7 +95,7 @@ enum TBotao : std::uint8_t {
     btAvancar = 2,  ///< Avançar (next)
     btFinalizar = 3 ///< Finalizar (finish)
 };
-using TBotoes = TSet<TBotao>; ///< A set of navigation buttons.
+using TBotoes = TSet<TBotao, btFinalizar>; ///< A set of navigation buttons.
 
 static_assert(sizeof(TPageStateSet) == 1 && sizeof(TPageReturnSet) == 1 && sizeof(TBotoes) == 1);
 

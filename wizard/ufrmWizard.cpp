@@ -195,21 +195,19 @@ TPaginasX::~TPaginasX()
 void TPaginasX::Release()
 {
     FPaginas.clear(); // each page releases its sheet
-    FCount = 0;
     FIndex = 0;
 }
 
 TPagina *TPaginasX::Pagina(int index) const
 {
-    return index >= 0 && index < FCount ? FPaginas[std::size_t(index)].get() : nullptr;
+    return index >= 0 && index < Count() ? FPaginas[std::size_t(index)].get() : nullptr;
 }
 
 void TPaginasX::Add(int aNivel, const QString &aAlias, const QString &aDescription,
                     TWinControl *aForm, TPageControl *aPages, TPanel *aControles, TLabel *aLabel,
                     TPageReturnSet aRetornavel, const TPaginaUsada &aoUsada)
 {
-    ++FCount;
-    FIndex = FCount - 1;
+    FIndex = Count();
     FNivel = aNivel;
     FAlias = aAlias;
     FPaginas.push_back(std::make_unique<TPagina>());
@@ -237,9 +235,9 @@ int TPaginasX::Mostrar(int aNivel, const QString &aAlias, TPageAction aAcao,
             break;
         }
     }
-    for (int i = 0; i < FCount; ++i) {
+    for (int i = 0; i < Count(); ++i) {
         TPagina &page = *FPaginas[std::size_t(i)];
-        if (page.FAlias != aAlias)
+        if (page.iAlias() != aAlias)
             continue;
         UseAndTell(page, aoUsada);
         FNivel = aNivel;
@@ -252,9 +250,9 @@ int TPaginasX::Mostrar(int aNivel, const QString &aAlias, TPageAction aAcao,
 
 int TPaginasX::FirstUsedOfLevel(int aNivel) const
 {
-    for (int i = 0; i < FCount; ++i) {
+    for (int i = 0; i < Count(); ++i) {
         const TPagina &page = *FPaginas[std::size_t(i)];
-        if (page.FNivel == aNivel && page.FState.contains(psUse))
+        if (page.iNivel() == aNivel && page.State().contains(psUse))
             return i;
     }
     return -1;
@@ -269,13 +267,13 @@ void TPaginasX::MostrarNivel(int aNivel, const TPaginaUsada &aoUsada)
     UseAndTell(page, aoUsada);
     FNivel = aNivel;
     FIndex = i;
-    FAlias = page.FAlias;
+    FAlias = page.iAlias();
 }
 
 QString TPaginasX::GetAliasNivel(int aNivel) const
 {
     const int i = FirstUsedOfLevel(aNivel);
-    return i < 0 ? QString() : FPaginas[std::size_t(i)]->FAlias;
+    return i < 0 ? QString() : FPaginas[std::size_t(i)]->iAlias();
 }
 
 void TPaginasX::SetRetornable(TPageReturnSet aRetornable)
@@ -408,7 +406,7 @@ TfrmWizard::~TfrmWizard()
 
 void TfrmWizard::FormCreate(TObject *)
 {
-    FPaginas = std::make_shared<TPaginasX>();
+    FPaginas = std::make_unique<TPaginasX>();
 }
 
 void TfrmWizard::FormClose(TObject *, TCloseAction &Action)

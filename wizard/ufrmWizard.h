@@ -45,6 +45,8 @@ public:
     /// @param aControles the panel holding the navigation buttons
     /// @param aLabel the wizard's information label
     /// @param aRetornavel the page's return flags
+    // Each argument is kept as given (the page works on the controls it was
+    // added with), hence the long list; its order is the one callers know.
     void Add(int aNivel, const QString &aAlias, const QString &aDescription, ui::TWinControl *aForm,
              ui::TPageControl *aPages, ui::TPanel *aControles, ui::TLabel *aLabel,
              TPageReturnSet aRetornavel);
@@ -139,7 +141,7 @@ public:
     QString iAlias() const { return FAlias; } ///< The alias of the last page shown.
     void iAlias(const QString &aAlias) { FAlias = aAlias; } ///< Sets that alias.
 
-    int Count() const { return FCount; } ///< How many pages were added.
+    int Count() const { return int(FPaginas.size()); } ///< How many pages were added.
     TPagina *Pagina(int index) const; ///< The page at @p index; nullptr when out of range.
 
 private:
@@ -148,7 +150,6 @@ private:
     std::vector<std::unique_ptr<TPagina>> FPaginas;
     int FNivel = 0;
     int FIndex = 0;
-    int FCount = 0;
     QString FAlias;
 };
 
@@ -203,8 +204,8 @@ public:
     void iMostrarNivel(int aNivel);
 
     TPaginasX *iPaginas() const { return FPaginas.get(); } ///< The navigator.
-    /// Replaces the navigator (freed with its last owner).
-    void iPaginas(std::shared_ptr<TPaginasX> aPaginas) { FPaginas = std::move(aPaginas); }
+    /// Replaces the navigator; the one before is freed.
+    void iPaginas(std::unique_ptr<TPaginasX> aPaginas) { FPaginas = std::move(aPaginas); }
     QString iInfo() const { return FInfo; } ///< The text last written with iInfo(const QString &).
     void iInfo(const QString &aInfo); ///< Stores @p aInfo and shows it in lblInfo.
     const TEvento &iCancelar() const { return FCancelar; } ///< Cancelar's handler.
@@ -215,6 +216,8 @@ public:
     void iAvancar(TEvento aEvento); ///< Stores Avançar's handler and makes it the button's click handler.
     const TEvento &iFinalizar() const { return FFinalizar; } ///< Finalizar's handler.
     void iFinalizar(TEvento aEvento); ///< Stores Finalizar's handler and makes it the button's click handler.
+    // The iPBar reads give the value last written here, not the bar's: a
+    // handler that drives the bar directly leaves them as they were.
     int iPBarMin() const { return FPBarMin; } ///< The progress bar's minimum, as last written here.
     void iPBarMin(int aValue); ///< Stores the progress bar's minimum and sets it.
     int iPBarMax() const { return FPBarMax; } ///< The progress bar's maximum, as last written here.
@@ -243,7 +246,7 @@ Q_SIGNALS:
 private:
     TPaginasX &Navigator() const;
 
-    std::shared_ptr<TPaginasX> FPaginas;
+    std::unique_ptr<TPaginasX> FPaginas;
     QString FInfo;
     TEvento FCancelar;
     TEvento FVoltar;

@@ -394,12 +394,10 @@ void tst_DemoFlow::progressTestRedrawsOncePerPixelAndEndsAtZero()
     const QString view = describe(frmWizard);
     QCoreApplication::processEvents(); // settle pending paints before counting
     const int before = bar->FilledPixels();
-    PaintCounter counter(bar);
-    const quint64 paintsBefore = counter.count();
 
+    // One entry per paint event the bar received, with the length it drew.
     PaintCounter recorder(bar, [bar] { return bar->FilledPixels(); });
     DEMO_STEP(click(frmEnder->btnTestaPBar));
-    const quint64 paints = counter.count() - paintsBefore;
     const QList<int> lengths = recorder.values();
 
     QVERIFY(!bar->isHidden());
@@ -411,7 +409,6 @@ void tst_DemoFlow::progressTestRedrawsOncePerPixelAndEndsAtZero()
 
     // Painted at once (inside the click), once per filled length it went
     // through: down to 0 for the new range, each pixel up to full, back to 0.
-    QCOMPARE(paints, quint64(lengths.size()));
     // The length the bar itself gives its maximum.
     bar->Position(bar->Maximum());
     const int full = bar->FilledPixels();

@@ -23,6 +23,8 @@ UI_LEVELS = {
     "Forms": 4,
     "Application": 5,
 }
+# Private headers (not installed) belong to the module that owns them.
+PRIVATE_OF = {"AlignLayout_p": "Controls"}
 FOLDER_LEVELS = {"ui": 0, "wizard": 1, "demo": 2}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
@@ -46,12 +48,12 @@ def main():
         for path in sorted((root / folder).glob("*.[ch]*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
-            module = path.stem
+            module = PRIVATE_OF.get(path.stem, path.stem)
             for include in INCLUDE.findall(path.read_text(encoding="utf-8")):
                 target = target_of(include, folder)
                 if not target or not (root / target[0] / (target[1] + ".h")).exists():
                     continue
-                t_folder, t_module = target
+                t_folder, t_module = target[0], PRIVATE_OF.get(target[1], target[1])
                 if t_folder == folder and t_module in (module, module + "_p"):
                     continue  # a unit's source includes its own (private) header
                 if t_folder != folder:

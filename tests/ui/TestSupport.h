@@ -12,8 +12,6 @@
 #include <QStringList>
 #include <QWidget>
 
-using namespace ui;
-
 namespace testsupport {
 
 // Installs itself as the exception sink for its lifetime.
@@ -50,7 +48,7 @@ inline void processDeferredDeletes()
 inline QStringList freeAllAndListLeftovers()
 {
     processDeferredDeletes();
-    TForm::FreeAll();
+    ui::TForm::FreeAll();
     processDeferredDeletes();
     QStringList left;
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -5,6 +5,7 @@
 #include <WizardFramework/ui/Forms.h>
 #include <WizardFramework/ui/StdCtrls.h>
 
+#include <QLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -22,6 +23,10 @@ private slots:
     void hiddenAlignedControlGivesUpItsSpace();
     void anchoredControlFollowsHostResizes_data();
     void anchoredControlFollowsHostResizes();
+    void everyControlIsAnItemOfItsHostsLayout();
+    void sizesComeFromTheShownItems_data();
+    void sizesComeFromTheShownItems();
+    void controlShownInANeverShownHostIsPlacedAtOnce();
 
 private:
     testsupport::ExceptionLog FLog;
@@ -141,6 +146,104 @@ void TestLayout::anchoredControlFollowsHostResizes()
     // Back to the design size: back to the design place.
     host->ClientSize(designClient.width(), designClient.height());
     QCOMPARE(control->geometry(), design);
+}
+
+// The layout holds exactly the controls it places, in creation order, and
+// lets go of those that leave.
+void TestLayout::everyControlIsAnItemOfItsHostsLayout()
+{
+    auto *older = new TForm; // created before its future host: docked later
+    auto *host = new TForm;
+    host->ClientSize(300, 200);
+    auto *panel = new TPanel(host);
+    auto *label = new TLabel(host);
+    auto *button = new TButton(host);
+    ui::ManualDock(older, host);
+
+    QLayout *layout = host->layout();
+    QVERIFY(layout);
+    const QList<QWidget *> expected{older, panel, label, button};
+    QCOMPARE(Controls(host), expected);
+    QCOMPARE(layout->count(), int(expected.size()));
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(layout->indexOf(expected[i]), i);
+        QCOMPARE(layout->itemAt(i)->widget(), expected[i]);
+    }
+
+    delete label;
+    QCOMPARE(layout->count(), 3);
+    QCOMPARE(layout->indexOf(button), 2);
+    button->setParent(nullptr); // leaves the host by Qt's own means
+    QCOMPARE(layout->count(), 2);
+    QCOMPARE(Controls(host), (QList<QWidget *>{older, panel}));
+    delete button;
+}
+
+void TestLayout::sizesComeFromTheShownItems_data()
+{
+    QTest::addColumn<bool>("bottomShown");
+    QTest::addColumn<QSize>("hint");
+    QTest::addColumn<QSize>("minimum");
+    // Banner 89 high and 743 wide on top, a bar 41 high at the bottom, a
+    // client filler holding a bar 41 high, and a free control reaching
+    // to 700, 130. The minimum keeps the edges' thickness, the filler's
+    // included; widths along an edge may shrink to nothing.
+    QTest::newRow("all shown") << true << QSize(743, 89 + 41 + 41) << QSize(0, 89 + 41 + 41);
+    QTest::newRow("bar hidden") << false << QSize(743, 89 + 41) << QSize(0, 89 + 41);
+}
+
+void TestLayout::sizesComeFromTheShownItems()
+{
+    QFETCH(bool, bottomShown);
+    QFETCH(QSize, hint);
+    QFETCH(QSize, minimum);
+
+    auto *host = new TForm;
+    host->ClientSize(743, 548);
+    auto *top = new TPanel(host);
+    auto *bottom = new TPanel(host);
+    auto *client = new TPanel(host);
+    auto *free = new TPanel(host);
+    ui::SetBounds(top, 0, 0, 743, 89);
+    ui::SetBounds(bottom, 0, 507, 743, 41);
+    ui::SetBounds(client, 0, 0, 600, 300);
+    ui::SetBounds(free, 600, 50, 100, 80);
+    ui::SetAlign(top, alTop);
+    ui::SetAlign(bottom, alBottom);
+    client->BevelOuter(bvNone); // no frame around what it holds
+    auto *inner = new TPanel(client);
+    ui::SetBounds(inner, 0, 0, 120, 41);
+    ui::SetAlign(inner, alTop);
+    ui::SetAlign(client, alClient);
+    bottom->setVisible(bottomShown);
+
+    QLayout *layout = host->layout();
+    QCOMPARE(layout->sizeHint(), hint.expandedTo(QSize(700, 130)));
+    QCOMPARE(layout->minimumSize(), minimum);
+    QCOMPARE(client->layout()->sizeHint(), QSize(client->width(), 41));
+}
+
+// A host never shown gets no resize or layout events from Qt; a control the
+// layer shows there still lands where its anchors put it, at once.
+void TestLayout::controlShownInANeverShownHostIsPlacedAtOnce()
+{
+    auto *host = new TForm;
+    host->ClientSize(400, 100);
+    auto *right = new TButton(host);
+    ui::SetBounds(right, 300, 10, 90, 25);
+    ui::SetAnchors(right, akTop | akRight);
+    right->hide();
+    host->ClientSize(500, 100);
+    right->show();
+    QCOMPARE(right->geometry(), QRect(400, 10, 90, 25));
+
+    auto *top = new TPanel(host);
+    ui::SetBounds(top, 0, 0, 500, 30);
+    ui::SetAlign(top, alTop);
+    QCOMPARE(top->geometry(), QRect(0, 0, 500, 30));
+    host->ClientSize(640, 100);
+    QCOMPARE(top->geometry(), QRect(0, 0, 640, 30));
+    QCOMPARE(right->geometry(), QRect(540, 10, 90, 25));
 }
 
 QTEST_MAIN(TestLayout)

@@ -6,6 +6,7 @@
 #include <WizardFramework/ui/PageControl.h>
 #include <WizardFramework/ui/StdCtrls.h>
 
+#include <QBoxLayout>
 #include <QPointer>
 #include <QTabBar>
 #include <QtTest>
@@ -75,6 +76,7 @@ private slots:
     void cleanup() { TESTSUPPORT_CHECK_CLEAN(FLog); }
 
     void newSheetIsHiddenUntilActivated();
+    void sheetsAreItemsOfTheLayoutBelowTheTabRow();
     void activatingShowsOnlyTheNewSheetOnTop_data();
     void activatingShowsOnlyTheNewSheetOnTop();
     void reactivatingTheActiveSheetChangesNothing();
@@ -383,6 +385,30 @@ void TestPageControl::clickingATabActivatesItsSheet()
     // And the other way: activating from code moves the current tab.
     rig.pages->ActivePageIndex(1);
     QCOMPARE(tabs->currentIndex(), 1);
+}
+
+// The tab row and the sheets are laid out by the page control's own layout:
+// the row on top, then one item per sheet, in attach order; a freed sheet
+// leaves it.
+void TestPageControl::sheetsAreItemsOfTheLayoutBelowTheTabRow()
+{
+    Rig rig(3);
+    auto *box = qobject_cast<QBoxLayout *>(rig.pages->layout());
+    QVERIFY(box);
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->itemAt(0)->widget(), rig.pages->findChild<QTabBar *>());
+    QLayout *sheets = box->itemAt(1)->layout();
+    QVERIFY(sheets);
+    QCOMPARE(sheets->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(sheets->indexOf(rig.sheets[i]), i);
+
+    rig.pages->ActivePageIndex(2);
+    QCOMPARE(rig.sheets[2]->geometry(), rig.pages->SheetArea());
+    QCOMPARE(sheets->geometry(), rig.pages->SheetArea());
+    delete rig.sheets[1];
+    QCOMPARE(sheets->count(), 2);
+    QCOMPARE(sheets->indexOf(rig.sheets[2]), 1);
 }
 
 QTEST_MAIN(TestPageControl)
