@@ -8,7 +8,9 @@
 #include <QCommandLineParser>
 #include <QIcon>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using ui::TApplication;
 
@@ -44,23 +46,64 @@ private:
 };
 
 
+// Qt's own options, which QApplication takes out of argv itself; listed by
+// --help-all only.
+void DescribeQtOptions(QCommandLineParser &parser)
+{
+    const struct {
+        const char *name, *value, *description;
+    } options[] = {
+        {"platform", "name[:options]", "The Qt platform plugin (xcb, wayland, ...); as QT_QPA_PLATFORM."},
+        {"platformpluginpath", "path", "Where to look for platform plugins."},
+        {"platformtheme", "theme", "The platform theme."},
+        {"plugin", "plugin", "Loads an additional input plugin."},
+        {"qwindowgeometry", "geometry", "The main window's geometry, as X11's -geometry (WxH+X+Y)."},
+        {"qwindowicon", "icon", "The default window icon."},
+        {"qwindowtitle", "title", "The title of the first window."},
+        {"reverse", nullptr, "Lays the windows out right to left."},
+        {"session", "session", "Restores the application from an earlier session."},
+        {"display", "hostname:screen_number", "The X server to use (xcb); as DISPLAY."},
+        {"name", "name", "The application name, for the X resource (xcb)."},
+        {"style", "style", "The widget style (Fusion, Windows, ...)."},
+        {"stylesheet", "file", "A style sheet for the whole application."},
+        {"widgetcount", nullptr, "Prints how many widgets were left at exit."},
+    };
+    for (const auto &o : options)
+        parser.addOption(o.value ? QCommandLineOption(QString::fromLatin1(o.name), QString::fromUtf8(o.description),
+                                                      QString::fromLatin1(o.value))
+                                 : QCommandLineOption(QString::fromLatin1(o.name), QString::fromUtf8(o.description)));
+}
+
 // The program's own options. Qt's (-platform, -style, -qwindowgeometry, ...)
-// are not listed: QApplication takes them out of argv itself.
+// are not listed here: QApplication takes them out of argv itself.
 void DescribeOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Opens the launcher window \"Form Testa Wizard\"; its \"Abrir Wizard\" button "
                        "starts a wizard that registers a person.\n"
-                       "Qt's own options (-platform, -style, -qwindowgeometry, ...) are accepted too."));
+                       "Qt's own options (-platform, -style, -qwindowgeometry, ...) are accepted too; "
+                       "--help-all lists them."));
     // "-help" reads as "--help", the way Qt's single-dash options read.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
 }
 
-// Answers --help and --version before any window system is needed, so that
-// they work on a machine without a display. Returns the exit status, or -1
-// to go on.
+// Writes text to stdout; false (after a note on stderr) when it could not be
+// written whole, e.g. to a full disk or a closed pipe.
+bool WriteOut(const QByteArray &text)
+{
+    const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size());
+    if (std::fflush(stdout) == 0 && written && !std::ferror(stdout))
+        return true;
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), std::strerror(errno));
+    return false;
+}
+
+// Answers --help, --help-all and --version before any window system is
+// needed, so that they work on a machine without a display. Returns the
+// exit status, or -1 to go on.
 int AnswerInformationOptions(int argc, char **argv)
 {
     QCommandLineParser parser;
@@ -70,17 +113,20 @@ int AnswerInformationOptions(int argc, char **argv)
         args << QString::fromLocal8Bit(argv[i]);
     // Unknown options may be Qt's; they are judged once Qt has taken its own.
     parser.parse(args);
-    if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(QStringLiteral("version")))
+        return WriteOut(QStringLiteral("%1 %2\n")
+                            .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+                            .toLocal8Bit())
+                   ? 0
+                   : 1;
+    const bool all = parser.isSet(QStringLiteral("help-all"));
+    if (parser.isSet(QStringLiteral("help")) || all) {
+        if (all)
+            DescribeQtOptions(parser);
         // The usage line names the program as it was started, which the
         // parser reads from an application object; this one needs no display.
         QCoreApplication core(argc, argv);
-        std::printf("%s", qPrintable(parser.helpText()));
-        return 0;
+        return WriteOut(parser.helpText().toLocal8Bit()) ? 0 : 1;
     }
     return -1;
 }
@@ -107,6 +153,21 @@ int RejectUnknownArguments()
     return -1;
 }
 
+// The window system cannot be used: a short note instead of Qt's abort.
+void PrintNote(const QString &note)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(note));
+    std::fflush(stderr);
+}
+
+// Called while Qt builds the application object, from which there is no
+// way back to main().
+[[noreturn]] void RefuseToStart(const QString &note)
+{
+    PrintNote(note);
+    std::_Exit(1); // not abort(): no core dump, no crash report
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -116,7 +177,11 @@ int main(int argc, char **argv)
     if (const int status = AnswerInformationOptions(argc, argv); status >= 0)
         return status;
 
-    TApplication app(argc, argv);
+    TApplication app(argc, argv, RefuseToStart);
+    if (const QString note = app.PlatformNote(); !note.isEmpty()) {
+        PrintNote(note);
+        return 1;
+    }
     if (const int status = RejectUnknownArguments(); status >= 0)
         return status;
     // Ties the windows to the installed desktop entry (and its icon).

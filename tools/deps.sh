@@ -54,6 +54,14 @@ WIZARD_APT_PACKAGES=(
   # fonts, so that text metrics are the same on every machine
   fonts-liberation
   fonts-dejavu-core
+  # the desktops the end-to-end tests bring up: a window manager on Xvfb
+  # (with xprop, xwininfo from x11-utils and xrandr), and a headless Wayland
+  # compositor with Qt's Wayland plugin; help2man makes the manual page
+  openbox
+  x11-xserver-utils
+  weston
+  qt6-wayland
+  help2man
 )
 
 # Prints the packages from WIZARD_APT_PACKAGES that are not installed.

@@ -2,7 +2,6 @@
 #include "Application.h"
 
 #include "Accessibility.h"
-#include "Startup.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,8 +10,8 @@ namespace ui {
 
 TApplication *Application = nullptr;
 
-TApplication::TApplication(int &argc, char **argv)
-    : FApp(ui::StartApplication(argc, argv))
+TApplication::TApplication(int &argc, char **argv, PlatformFailureHandler onFailure)
+    : FApp(ui::StartApplication(argc, argv, onFailure, &FPlatformNote))
 {
     Application = this;
 }

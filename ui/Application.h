@@ -5,6 +5,7 @@
 #pragma once
 
 #include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/Startup.h>
 
 #include <QList>
 #include <QObject>
@@ -22,8 +23,16 @@ class TApplication : public QObject {
     Q_OBJECT
 public:
     /// Creates the QApplication from the program's arguments; sets Application.
-    TApplication(int &argc, char **argv);
+    /// When the platform plugin cannot start, onFailure gets a note for a
+    /// person and ends the program (without it, Qt aborts as usual); see
+    /// PlatformNote() for a platform that starts but cannot show windows.
+    TApplication(int &argc, char **argv, PlatformFailureHandler onFailure = nullptr);
     ~TApplication() override;
+
+    /// Why this platform cannot show the program's windows (no screen, a
+    /// screen too shallow to draw on, ...), for a person; empty when it can.
+    /// A program that gets a note prints it and ends without making forms.
+    QString PlatformNote() const { return FPlatformNote; }
 
     /// Fonts, accessibility and the exception handling (a message box).
     void Initialize();
@@ -47,6 +56,7 @@ public:
 private:
     void SetMainForm(TForm *form);
 
+    QString FPlatformNote;
     std::unique_ptr<QApplication> FApp;
     QPointer<TForm> FMainForm;
     QList<QPointer<TForm>> FOwned;

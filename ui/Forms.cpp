@@ -6,7 +6,9 @@
 #include "ScreenFit.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -20,6 +22,60 @@ QList<QPointer<TForm>> &registry()
     static QList<QPointer<TForm>> forms;
     return forms;
 }
+// Keeps a window whole on its screen when the screen shrinks or goes away;
+// and one that the layer placed (poDesigned), once the frame a window
+// manager puts around it is known (its size comes with the first move or
+// resize after mapping, from _NET_FRAME_EXTENTS), which the fit at opening
+// could not know.
+class ScreenKeeper final : public QObject {
+public:
+    ScreenKeeper(QWidget *window, bool fitFrame)
+        : QObject(window)
+        , FWindow(window)
+        , FFrameKnown(!fitFrame)
+        , FFitFrame(fitFrame)
+    {
+        window->installEventFilter(this);
+        const auto watch = [this](QScreen *screen) {
+            connect(screen, &QScreen::availableGeometryChanged, this, &ScreenKeeper::Refit);
+        };
+        for (QScreen *screen : QGuiApplication::screens())
+            watch(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, watch);
+        connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenKeeper::Refit, Qt::QueuedConnection);
+    }
+
+    // A window shown again is fitted again once its frame is known.
+    void Shown() { FFrameKnown = !FFitFrame; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == FWindow && !FFrameKnown && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            if (FWindow->isVisible() && FWindow->frameGeometry() != FWindow->geometry()) {
+                FFrameKnown = true;
+                Refit();
+            }
+        }
+        return false;
+    }
+
+private:
+    void Refit()
+    {
+        if (!FWindow || !FWindow->isWindow() || !FWindow->isVisible())
+            return;
+        const QRect frame = FWindow->frameGeometry();
+        const QPoint to = FitOnScreen(frame, AvailableAreaAt(frame.center(), FWindow));
+        if (to != frame.topLeft())
+            FWindow->move(to);
+    }
+
+    QPointer<QWidget> FWindow;
+    bool FFrameKnown;
+    const bool FFitFrame;
+};
+
 } // namespace
 
 struct TForm::Private {
@@ -27,6 +83,7 @@ struct TForm::Private {
     TCloseEvent onClose;
     TPosition position = poDefault;
     QPoint designedPos;
+    ScreenKeeper *keeper = nullptr; // a child of the form
     bool placed = false;
     bool created = false;
     bool freeing = false;
@@ -147,10 +204,19 @@ void TForm::setVisible(bool visible)
     }
     if (!d->placed) {
         d->placed = true;
-        if (d->position == poDesigned) // kept whole on the screen
+        d->keeper = new ScreenKeeper(this, d->position == poDesigned);
+        if (d->position == poDesigned) { // kept whole on the screen
             move(FitOnScreen(QRect(d->designedPos, frameGeometry().size()),
                              AvailableAreaAt(d->designedPos, this)));
+        } else {
+            // The system's choice: no position at all, which a sizing call
+            // (ClientSize) would otherwise have given as 0, 0 and a window
+            // manager would have honoured, title bar off the screen.
+            setAttribute(Qt::WA_Moved, false);
+        }
     }
+    if (d->keeper && isHidden())
+        d->keeper->Shown();
     // A window being shown comes up on top by itself; one already on screen
     // is brought forward.
     const bool alreadyShown = isVisible();

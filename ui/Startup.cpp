@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "Startup.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QScreen>
-#include <QString>
 
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -25,18 +31,20 @@ struct HeldMessage {
 
 QList<HeldMessage> *gHeld = nullptr;
 QtMessageHandler gPrevious = nullptr;
+PlatformFailureHandler gOnFailure = nullptr;
 QString gPlatform;
+QString gDisplay;
 
-QString ProgramName()
+// Hands the held messages on to the handler that was there before.
+void ReleaseHeld(const QList<HeldMessage> &held)
 {
-    const QString name = QCoreApplication::applicationName();
-    return name.isEmpty() ? QStringLiteral("program") : name;
-}
-
-void PrintNote(const QString &note)
-{
-    std::fprintf(stderr, "%s: %s\n", qPrintable(ProgramName()), qPrintable(note));
-    std::fflush(stderr);
+    for (const HeldMessage &m : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.empty() ? nullptr : m.category.c_str());
+        if (gPrevious)
+            gPrevious(m.type, context, m.text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(m.type, context, m.text)));
+    }
 }
 
 void HoldingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -46,7 +54,8 @@ void HoldingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         return;
     }
     // Fatal while the application object is built: the platform plugin could
-    // not start. Nothing is running yet, so ending here loses nothing.
+    // not start. Nothing is running yet, so the program loses nothing by
+    // ending here.
     bool missing = false;
     for (const HeldMessage &m : *gHeld)
         missing = missing || m.text.startsWith(QLatin1String("Could not find the Qt platform plugin"));
@@ -54,21 +63,68 @@ void HoldingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     const QLatin1String marker("Available platform plugins are: ");
     if (const qsizetype at = text.indexOf(marker); at >= 0)
         available = text.mid(at + marker.size()).section(QLatin1Char('.'), 0, 0).trimmed();
-    PrintNote(PlatformFailureNote(gPlatform, qEnvironmentVariable("DISPLAY"), missing, available));
-    std::_Exit(1); // not abort(): no core dump, no crash report
+    const QString note = PlatformFailureNote(gPlatform, gDisplay, missing, available);
+    if (gOnFailure)
+        gOnFailure(note); // ends the program
+    // No handler, or it returned: Qt's own report, and Qt aborts.
+    QList<HeldMessage> held = std::move(*gHeld);
+    gHeld = nullptr;
+    qInstallMessageHandler(gPrevious);
+    ReleaseHeld(held);
+    if (gPrevious)
+        gPrevious(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
-// The platform Qt will be asked for: -platform on the command line, else
-// QT_QPA_PLATFORM, else Qt's default (empty here).
-QString RequestedPlatform(int argc, char **argv)
+// What Qt will be asked for: -platform on the command line, else
+// QT_QPA_PLATFORM, else Qt's default (empty here); -display, else DISPLAY.
+void ReadRequest(int argc, char **argv)
 {
-    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    gPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    gDisplay = qEnvironmentVariable("DISPLAY");
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "-platform" || arg == "--platform")
-            platform = QString::fromLocal8Bit(argv[i + 1]);
+            gPlatform = QString::fromLocal8Bit(argv[i + 1]);
+        if (arg == "-display" || arg == "--display")
+            gDisplay = QString::fromLocal8Bit(argv[i + 1]);
     }
-    return platform;
+}
+
+// Whether an X server accepts connections on local display number n (its
+// socket in /tmp/.X11-unix).
+bool LocalXServerAnswers(int n)
+{
+    const QByteArray path = QFile::encodeName(QStringLiteral("/tmp/.X11-unix/X%1").arg(n));
+    sockaddr_un address{};
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return answers;
+}
+
+// Why the running platform cannot show this program's windows; empty when
+// it can.
+QString UnusablePlatformNote()
+{
+    const QString name = QGuiApplication::platformName();
+    // A plugin may start without any screen (linuxfb with no frame buffer
+    // device): every window would then abort in QWidget::create.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return PlatformFailureNote(name, gDisplay, false, QString());
+    // This one has a screen but shows Vulkan surfaces only: widget windows
+    // are refused with a warning and the program would run with none.
+    if (name == QLatin1String("vkkhrdisplay"))
+        return PlatformFailureNote(name, gDisplay, false, QString());
+    return ScreenDepthNote(screen->depth());
 }
 
 } // namespace
@@ -90,6 +146,12 @@ QString PlatformFailureNote(const QString &platform, const QString &display, boo
         if (display.isEmpty())
             return QStringLiteral("no display to open windows on: DISPLAY is not set. "
                                   "Set DISPLAY to a running X server, or run the program under xvfb-run.");
+        // ":79.3": the server may run and lack that screen.
+        static const QRegularExpression local(QStringLiteral("^(?:unix)?:(\\d+)\\.(\\d+)$"));
+        if (const QRegularExpressionMatch m = local.match(display); m.hasMatch() && LocalXServerAnswers(m.captured(1).toInt()))
+            return QStringLiteral("the X server of display \":%1\" runs but has no screen %2 (DISPLAY=\"%3\"). "
+                                  "Set DISPLAY to \":%1\" or to a screen the server has.")
+                .arg(m.captured(1), m.captured(2), display);
         return QStringLiteral("cannot connect to the X display \"%1\": no X server answers there. "
                               "Start the X server or set DISPLAY to one that runs, or run the program "
                               "under xvfb-run.")
@@ -112,30 +174,26 @@ QString ScreenDepthNote(int depth)
         .arg(depth);
 }
 
-std::unique_ptr<QApplication> StartApplication(int &argc, char **argv)
+std::unique_ptr<QApplication> StartApplication(int &argc, char **argv, PlatformFailureHandler onFailure,
+                                               QString *unusable)
 {
     QList<HeldMessage> held;
     gHeld = &held;
-    gPlatform = RequestedPlatform(argc, argv);
+    gOnFailure = onFailure;
+    ReadRequest(argc, argv);
     gPrevious = qInstallMessageHandler(HoldingHandler);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(gPrevious);
     gHeld = nullptr;
-    // The platform started: what Qt said meanwhile goes out as usual.
-    for (const HeldMessage &m : held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, m.category.empty() ? nullptr : m.category.c_str());
-        if (gPrevious)
-            gPrevious(m.type, context, m.text);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(m.type, context, m.text)));
-    }
+    gOnFailure = nullptr;
 
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (const QString note = ScreenDepthNote(screen ? screen->depth() : 32); !note.isEmpty()) {
-        PrintNote(note);
-        app.reset();
-        std::exit(1);
-    }
+    const QString note = UnusablePlatformNote();
+    if (unusable)
+        *unusable = note;
+    // The platform started and can be drawn on: what Qt said meanwhile goes
+    // out as usual. Otherwise it would only bury the note.
+    if (note.isEmpty())
+        ReleaseHeld(held);
     return app;
 }
 

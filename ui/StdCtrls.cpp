@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "StdCtrls.h"
 
+#include "HeldKeys_p.h"
 #include "ItemListLayout_p.h"
 #include "Painting.h"
 
@@ -103,6 +104,7 @@ TButtonControl::TButtonControl(QWidget *parent)
     : QPushButton(parent)
 {
     ui::Register(this);
+    ui::WatchHeldKeys();
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { ui::Fire(FOnClick, this); });
 }
@@ -115,15 +117,22 @@ void TButtonControl::Click()
 void TButtonControl::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool space = event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
+    // A held key clicks once: Enter at its first press, Space at its first
+    // release; the presses that repeat it do nothing, on whichever button
+    // the focus is by then.
+    if ((enter || space) && ui::IsHeldKeyRepeat(event)) {
+        event->accept();
+        return;
+    }
     // Keypad Enter carries the keypad modifier; any other modifier makes it
-    // a different key. A held key clicks once.
+    // a different key.
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QPushButton::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (!event->isAutoRepeat())
-        click(); // the clicked path: pressed, released, clicked, then the handler
+    click(); // the clicked path: pressed, released, clicked, then the handler
 }
 
 // Lays the items out evenly under the caption, column by column: the area

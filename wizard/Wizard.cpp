@@ -6,11 +6,13 @@
 #include "Banner_p.h"
 
 #include <WizardFramework/ui/Events.h>
+#include <WizardFramework/ui/HeldKeys_p.h>
 #include <WizardFramework/ui/ImageView.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +66,23 @@ private:
 
 constexpr int kButtons = 5;
 
+// Enter clicks once per press: a held key repeats, and the repeats do
+// nothing, on whichever of the wizard's widgets the focus is by then (see
+// ui::IsHeldKeyRepeat() for how a repeat is told from a new press).
+class OneClickPerEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && ui::IsHeldKeyRepeat(key);
+    }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- private state
@@ -93,6 +112,7 @@ struct Wizard::Private {
     std::array<QPushButton *, kButtons> buttons{};
     std::array<QString, kButtons> customText; // empty: the translated default
     bool helpVisible = false;
+    OneClickPerEnter *enter = nullptr;
     QString defaultTitle; // the title the wizard gave itself, retranslated
 
     Page *find(const QString &alias)
@@ -363,9 +383,14 @@ Wizard::Wizard(QWidget *parent)
 
     d->buttonRow = new QWidget(this);
     auto *row = new QHBoxLayout(d->buttonRow);
+    // Enter presses the focused button, else the default one (QDialog's
+    // rule); a held Enter presses once.
+    ui::WatchHeldKeys();
+    d->enter = new OneClickPerEnter(this);
+    installEventFilter(d->enter);
     for (int b = 0; b < kButtons; ++b) {
         d->buttons[b] = new QPushButton(d->buttonRow);
-        d->buttons[b]->setAutoDefault(false); // Enter goes to the default button
+        d->buttons[b]->installEventFilter(d->enter);
     }
     d->progress = new ProgressBar(d->buttonRow);
     d->progress->setVisible(false);

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 
+#include <algorithm>
 #include <utility>
 
 namespace WizardFramework {
@@ -366,6 +367,16 @@ TfrmWizard::TfrmWizard()
         ui::SetTabOrder(b.button, b.tabOrder);
         b.button->Caption(QString::fromUtf8(b.caption));
     }
+    // No smaller than keeps the banner's label and every navigation button
+    // whole: they keep their distance from the right edge, so the one that
+    // starts furthest left sets the width; the banner and the button panel
+    // set the height. A window manager's resize cannot lose a button then.
+    int minWidth = 0;
+    for (const QWidget *w : {static_cast<QWidget *>(lblInfo), static_cast<QWidget *>(btnCancelar),
+                             static_cast<QWidget *>(btnRetroceder), static_cast<QWidget *>(btnAvancar),
+                             static_cast<QWidget *>(btnFinaizar)})
+        minWidth = std::max(minWidth, ClientWidth() - w->x());
+    setMinimumSize(minWidth, jvImg1->height() + pnlWizard->height());
 
     // Each button's signal comes after its assigned handler (the button ran
     // that one from its own, earlier connection), through the same guarded

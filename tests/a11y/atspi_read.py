@@ -256,6 +256,20 @@ def run():
     check(wait_for(lambda: not has(wizard, R.STATE_SHOWING), "the wizard to hide") is not None,
           "Finalizar hides the wizard")
 
+    # -- a second wizard starts afresh on its home page
+    press(open_button)
+    second = wait_for(lambda: find(app, R.ROLE_FRAME, "Wizard", showing=True), "a second wizard window")
+    if not second:
+        return
+    home = wait_for(lambda: (p := page_on_show(second)) and p.name == "Home" and p, "the second wizard's home page")
+    check(home is not None, "second wizard: the page area shows 'Home'")
+    items = radio_items(second, "Escolha o tipo de pessoa")
+    check(len(items) == 2 and not any(has(i, R.STATE_CHECKED) for i in items),
+          "second wizard: no item is checked at first")
+    shown = {b.name for b in walk(second) if b.getRole() == R.ROLE_PUSH_BUTTON and has(b, R.STATE_SHOWING)}
+    check({"Cancelar", "Avançar"} <= shown and not {"Voltar", "Finalizar"} & shown,
+          "second wizard: Cancelar and Avançar show, Voltar and Finalizar are hidden")
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -103,6 +103,7 @@ void drive()
         click(help->button(QMessageBox::Ok));
     QTest::qWaitForWindowActive(w);
 
+    click(onPage<QLineEdit>(w, "name")); // Help took the focus with the click
     typeIntoFocus(QStringLiteral("Ana"));
     expect(w->button(Wizard::NextButton)->isEnabled(), QStringLiteral("a name enables Next"));
 
@@ -149,7 +150,7 @@ void drive()
         std::exit(1);
     }
     click(w->button(Wizard::FinishButton)); // the example prints and returns
-    expect(w->progressBar()->isVisible() && w->progressBar()->value() == w->progressBar()->maximum(),
+    expect(w->progressBar()->isVisibleTo(w) && w->progressBar()->value() == w->progressBar()->maximum(),
            QStringLiteral("the progress bar ran to its end"));
     if (failures)
         std::exit(1);

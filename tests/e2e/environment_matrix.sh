@@ -3,7 +3,10 @@
 # The registration flow (registration_flow.sh) run once per environment a
 # person may have: screen size, colour depth, scale factor, locale, no HOME.
 # Each row runs the real program through the flow, checks that every page is
-# reached with its buttons on screen, and that the program exits with 0.
+# reached with its buttons on screen, and that the program exits with 0. The
+# Wayland row runs it natively under a headless weston (QT_QPA_PLATFORM=
+# wayland), where no X tool can drive it: the flow, a second wizard and the
+# progress test are driven and read over AT-SPI instead (tests/a11y).
 #
 # Usage: environment_matrix.sh PROGRAM CLOSE_TOOL OUTPUT_DIR [ROW_FILTER]
 #   ROW_FILTER  an extended regex; only rows whose name matches run
@@ -21,7 +24,8 @@ here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 mkdir -p "$out"
 out=$(realpath "$out")
 
-# NAME | SCREEN WxHxDEPTH | SCALE | LOCALE | HOME (set, unset) | FLOW (full, placement)
+# NAME | SCREEN WxHxDEPTH | SCALE | LOCALE | HOME (set, unset) | FLOW (full,
+# placement, wayland)
 # The wizard is 743 x 548 and keeps that size: on screens smaller than that
 # (640x480, or 1280x1024 at scale 2) only its placement can be checked.
 rows=(
@@ -32,6 +36,7 @@ rows=(
   "1280x1024 depth 24 scale 2 C.UTF-8|1280x1024x24|2|C.UTF-8|set|placement"
   "2560x1600 depth 24 scale 2 pt_BR|2560x1600x24|2|pt_BR.UTF-8|set|full"
   "2560x1600 depth 16 scale 1.5 C no HOME|2560x1600x16|1.5|C|unset|full"
+  "Wayland (weston, headless) pt_BR|1280x1024x24|1|pt_BR.UTF-8|set|wayland"
 )
 
 # Locales the machine lacks are compiled into a folder of the test's own
@@ -71,6 +76,12 @@ for line in "${rows[@]}"; do
     continue
   fi
   dir=$out/$(tr -c 'A-Za-z0-9.\n' '_' <<<"$name")
+  if [[ $flow == wayland ]]; then
+    # shellcheck disable=SC2086
+    env $([[ $home == unset ]] && echo -u HOME) $settings \
+      bash "$here/../a11y/atspi_session.sh" "$program" wayland || failed+=("$name")
+    continue
+  fi
   E2E_SCREEN=$screen E2E_SCALE=$scale E2E_PROGRAM_ENV=$settings \
     E2E_UNSET_HOME=$([[ $home == unset ]] && echo 1 || echo 0) E2E_SHORT=1 \
     E2E_PLACEMENT_ONLY=$([[ $flow == placement ]] && echo 1 || echo 0) \

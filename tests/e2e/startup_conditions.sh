@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The real program started the ways people start it: with its own options,
 # with Qt's, and where it cannot open windows (no display, a display with no
-# server, a platform plugin that does not exist, an 8-bit screen). Each row
+# server, a screen the server lacks, a platform plugin that does not exist
+# or offers no screen, an 8-bit screen), and with nowhere to write. Each row
 # names the arguments, the environment, the X screen (if any), the expected
 # exit status and what the output must say.
 #
@@ -38,8 +39,10 @@ fail() {
 }
 
 # A row: NAME | SCREEN (WxHxD for an Xvfb of its own, "none" for no DISPLAY,
-# "dead" for a DISPLAY nobody serves) | ENV (VAR=VALUE ...) | ARGS |
-# STATUS | STREAM (out, err) | EXTENDED REGEX the stream must match.
+# "dead" for a DISPLAY nobody serves, "WxHxD.S" for screen S of an Xvfb that
+# has only screen 0) | ENV (VAR=VALUE ...) | ARGS | STATUS | STREAM (out,
+# err; "full": stdout is /dev/full and stderr is matched) | EXTENDED REGEX
+# the stream must match.
 # STATUS "runs" means: the launcher must appear (checked by the row's
 # regex against its title), then its close box ends the program with 0.
 rows=(
@@ -55,6 +58,14 @@ rows=(
   "unknown platform (environment)|1280x1024x24|QT_QPA_PLATFORM=nenhum||1|err|^FormTestaWizard: there is no Qt platform plugin \"nenhum\" .*\(.*xcb.*\)\.$"
   "unknown platform (-platform)|1280x1024x24||-platform nenhum|1|err|^FormTestaWizard: there is no Qt platform plugin \"nenhum\" "
   "8-bit screen|1024x768x8|||1|err|^FormTestaWizard: the screen has 8-bit colour; at least 16 bits are needed\. .*Xvfb -screen 0 1280x1024x24"
+  "--help-all lists Qt's options|none||--help-all|0|out|^ +--platform <name\[:options\]> +The Qt platform plugin"
+  "--help to a full disk|none||--help|1|full|^FormTestaWizard: cannot write to standard output: "
+  "--help-all to a full disk|none||--help-all|1|full|^FormTestaWizard: cannot write to standard output: "
+  "--version to a full disk|none||--version|1|full|^FormTestaWizard: cannot write to standard output: "
+  "a screen the server lacks|1280x1024x24.3|||1|err|^FormTestaWizard: the X server of display \":[0-9]+\" runs but has no screen 3 \(DISPLAY=\":[0-9]+\.3\"\)\. Set DISPLAY to \":[0-9]+\""
+  "linuxfb without a frame buffer (environment)|none|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0||1|err|^FormTestaWizard: the Qt platform plugin \"linuxfb\" could not start \(QT_QPA_PLATFORM or -platform\)\. "
+  "linuxfb without a frame buffer (-platform)|none||-platform linuxfb:fb=/nonexistent/fb0|1|err|^FormTestaWizard: the Qt platform plugin \"linuxfb\" could not start "
+  "vkkhrdisplay, which shows no widget windows|none|QT_QPA_PLATFORM=vkkhrdisplay||1|err|^FormTestaWizard: the Qt platform plugin \"vkkhrdisplay\" could not start "
   "Qt's options|1280x1024x24||-qwindowtitle Janela -qwindowgeometry +30+40 -style fusion|runs|title|^Janela@30,40$"
 )
 
@@ -88,15 +99,19 @@ for line in "${rows[@]}"; do
       env_args+=(DISPLAY=":$n")
       ;;
     *)
-      xvfb_start "$work/xvfb.log" "$timeout" -screen 0 "$screen" || { fail "$xvfb_error"; continue; }
-      env_args+=(DISPLAY="$DISPLAY")
+      xvfb_start "$work/xvfb.log" "$timeout" -screen 0 "${screen%.*}" || { fail "$xvfb_error"; continue; }
+      if [[ $screen == *.* ]]; then env_args+=(DISPLAY="$DISPLAY.${screen##*.}"); else env_args+=(DISPLAY="$DISPLAY"); fi
       ;;
   esac
   # shellcheck disable=SC2206
   env_args+=($env_list)
   # shellcheck disable=SC2206
   argv=($args)
-  "${env_args[@]}" "$program" "${argv[@]}" >"$work/out" 2>"$work/err" </dev/null &
+  to=$work/out
+  [[ $stream == full ]] && to=/dev/full stream=err
+  # In a folder of its own, where a core dump would show.
+  mkdir -p "$work/cwd"
+  (cd "$work/cwd" && exec "${env_args[@]}" "$program" "${argv[@]}" >"$to" 2>"$work/err" </dev/null) &
   app_pid=$!
   if [[ $status == runs ]]; then
     seen=$(launcher_seen) || seen="(no launcher window)"
@@ -119,6 +134,9 @@ for line in "${rows[@]}"; do
   if [[ $stream != title ]]; then
     grep -Eq -- "$pattern" "$work/$stream" || fail "std$stream does not match /$pattern/"
   fi
+  compgen -G "$work/cwd/core*" >/dev/null && fail "left a core dump"
+  rm -rf "$work/cwd"
+  : >"$work/out"
   # A refusal is one short note: nothing of Qt's own output around it.
   if ((status == 1)); then
     n=$(wc -l <"$work/err")

@@ -30,10 +30,8 @@ endif()
 
 # The account example, driven in English and, with the framework's
 # translation that the package installed, in Portuguese.
-foreach(lang "en_US:created personal account: Ana <ana@example.org>\n"
-             "pt_BR:created personal account: Ana <ana@example.org>\n")
-  string(REGEX REPLACE ":.*" "" locale "${lang}")
-  string(REGEX REPLACE "^[^:]*:" "" expected "${lang}")
+set(expected "created personal account: Ana <ana@example.org>\n")
+foreach(locale en_US pt_BR)
   run("the account example (${locale})" "${CMAKE_COMMAND}" -E env "LC_ALL=${locale}.UTF-8" "LANG=${locale}.UTF-8"
       "LANGUAGE=" "${BINARY}/account/account_wizard")
   if(NOT output STREQUAL expected)

@@ -67,6 +67,8 @@ private slots:
     void keyPressesTheFocusedButton_data();
     void keyPressesTheFocusedButton();
     void enterWalksTheRegistrationFlow();
+    void heldKeyClicksOnce_data();
+    void heldKeyClicksOnce();
     void arrowsMoveWithinTheRadioGroup();
     void focusIsVisible_data();
     void focusIsVisible();
@@ -281,6 +283,71 @@ void tst_Keyboard::enterWalksTheRegistrationFlow()
     QTest::keyClick(FWizard->btnFinaizar, Qt::Key_Return);
     QTRY_VERIFY(!FWizard->isVisible());
     QVERIFY(FLauncher->isVisible());
+}
+
+void tst_Keyboard::heldKeyClicksOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    // How the repeats of a held key arrive: Qt may flag them as auto-repeat,
+    // or (an X server whose repeat press Qt had not read yet) give each
+    // release-press pair one time stamp with no flag at all.
+    QTest::addColumn<QString>("repeats");
+    const struct {
+        const char *name;
+        int key, modifiers;
+    } keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                {"Return", Qt::Key_Return, Qt::NoModifier},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto &k : keys)
+        for (const char *repeats : {"flagged", "unflagged pairs", "mixed"})
+            QTest::addRow("%s, %s", k.name, repeats) << k.key << k.modifiers << QString::fromLatin1(repeats);
+}
+
+void tst_Keyboard::heldKeyClicksOnce()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, repeats);
+    goTo(QStringLiteral("home"));
+    frmHome->rg1->ItemIndex(0);
+    QStringList clicks;
+    for (TcxButton *b : {FWizard->btnAvancar, FWizard->btnRetroceder, FWizard->btnFinaizar, FWizard->btnCancelar})
+        connect(b, &QAbstractButton::clicked, this, [&clicks, b] { clicks << b->Caption(); });
+    FWizard->btnAvancar->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), FWizard->btnAvancar);
+
+    // Each event goes to whichever widget has the focus by then: a click may
+    // move it (off a button that hides) while the key is still down.
+    const auto send = [&](QEvent::Type type, quint64 time, bool autoRepeat) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : FWizard;
+        QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), key == Qt::Key_Space ? QStringLiteral(" ")
+                                                                                          : QStringLiteral("\r"),
+                        autoRepeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(target, &event);
+    };
+    quint64 time = 5000;
+    send(QEvent::KeyPress, time, false);
+    time += 500; // the server's delay before it repeats
+    for (int i = 0; i < 12; ++i, time += 33) {
+        const bool flagged = repeats == QLatin1String("flagged") || (repeats == QLatin1String("mixed") && i % 3 == 0);
+        send(QEvent::KeyRelease, time, flagged);
+        send(QEvent::KeyPress, time, flagged);
+    }
+    send(QEvent::KeyRelease, time + 7, false);
+    QCOMPARE(clicks, QStringList{QStringLiteral("Avançar")});
+    QCOMPARE(FWizard->iPaginas()->iNivel(), 1);
+    QVERIFY(FWizard->isVisible());
+
+    // Once let go, the key clicks again: the focused button, once.
+    QWidget *focused = QApplication::focusWidget();
+    auto *button = qobject_cast<TcxButton *>(focused);
+    QVERIFY2(button, qPrintable(describe(focused)));
+    const QString caption = button->Caption();
+    send(QEvent::KeyPress, time + 400, false);
+    send(QEvent::KeyRelease, time + 480, false);
+    QCOMPARE(clicks, (QStringList{QStringLiteral("Avançar"), caption}));
 }
 
 void tst_Keyboard::arrowsMoveWithinTheRadioGroup()

@@ -3,8 +3,8 @@
 """Every #include between the project's own modules points down the layer
 cake, so no include cycle can form:
 
-  ui/       Events, Painting, ScreenFit, Startup  ->  Controls, ProgressBar,
-            ImageView  ->  StdCtrls, JvControls,
+  ui/       Events, Painting, ScreenFit, Startup, HeldKeys  ->  Controls,
+            ProgressBar, ImageView  ->  StdCtrls, JvControls,
             PageControl  ->  Accessibility  ->  Forms  ->  Application
   wizard/   may use ui/; demo/ may use wizard/ and ui/; ui/ uses neither.
 
@@ -16,6 +16,7 @@ from pathlib import Path
 
 UI_LEVELS = {
     "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0, "Painting": 0,
+    "HeldKeys": 0, "HeldKeys_p": 0,
     "Controls": 1, "ProgressBar": 1, "ImageView": 1,
     "StdCtrls": 2, "JvControls": 2, "PageControl": 2,
     "Accessibility": 3,
@@ -51,8 +52,8 @@ def main():
                 if not target or not (root / target[0] / (target[1] + ".h")).exists():
                     continue
                 t_folder, t_module = target
-                if t_folder == folder and t_module == module:
-                    continue  # a unit's source includes its own header
+                if t_folder == folder and t_module in (module, module + "_p"):
+                    continue  # a unit's source includes its own (private) header
                 if t_folder != folder:
                     ok = FOLDER_LEVELS[t_folder] < FOLDER_LEVELS[folder]
                 elif folder == "ui":

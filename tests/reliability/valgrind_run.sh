@@ -6,7 +6,8 @@
 # more wizard opened, then the launcher closed with its close box while
 # wizards are still open. Passes when memcheck reports no error (invalid
 # reads or writes included; tools/valgrind.supp hides two reports from
-# system libraries) and the program ends with status 0.
+# system libraries and one from Qt's D-Bus connection) and the program ends
+# with status 0.
 #
 # Usage: valgrind_run.sh PROGRAM CLOSE_TOOL [LOG]
 #   PROGRAM     the FormTestaWizard executable
@@ -37,8 +38,10 @@ trap cleanup EXIT
 
 xvfb_start /dev/null 10 -screen 0 1600x1200x24 || { echo "valgrind_run: $xvfb_error" >&2; exit 1; }
 
+# Stacks deeper than memcheck's default of 12 frames, so that the frames a
+# suppression names are recorded however deep the allocation sits.
 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
-  --child-silent-after-fork=yes --suppressions="$supp" --log-file="$log" "$program" &
+  --num-callers=40 --child-silent-after-fork=yes --suppressions="$supp" --log-file="$log" "$program" &
 app_pid=$!
 
 # Polls up to two minutes (memcheck is slow to start); prints the window ids.

@@ -305,6 +305,55 @@ private Q_SLOTS:
         QCOMPARE(w.result(), int(QDialog::Accepted));
     }
 
+    void aHeldEnterPressesOnce_data()
+    {
+        QTest::addColumn<bool>("onButton"); // focus on Next, or in a field
+        QTest::addColumn<bool>("repeatsFlagged"); // Qt marks the repeats isAutoRepeat()
+        QTest::newRow("field, repeats flagged") << false << true;
+        QTest::newRow("field, repeats unflagged") << false << false;
+        QTest::newRow("button, repeats flagged") << true << true;
+        QTest::newRow("button, repeats unflagged") << true << false;
+    }
+    void aHeldEnterPressesOnce()
+    {
+        QFETCH(bool, onButton);
+        QFETCH(bool, repeatsFlagged);
+        Wizard w;
+        addPages(w, 4);
+        QSignalSpy accepted(&w, &QDialog::accepted);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        quint64 time = 1000;
+        const auto key = [](QEvent::Type type, bool repeat, quint64 at) {
+            QWidget *target = QApplication::focusWidget();
+            if (!target)
+                return; // the wizard has closed
+            QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            e.setTimestamp(at);
+            QApplication::sendEvent(target, &e);
+        };
+        // An X server repeats a held key as release and press pairs with
+        // one time stamp; the focus moves to the next page meanwhile.
+        const auto hold = [&](int repeats) {
+            if (onButton)
+                w.button(Wizard::NextButton)->setFocus();
+            key(QEvent::KeyPress, false, time += 10);
+            for (int i = 0; i < repeats; ++i) {
+                time += 30;
+                key(QEvent::KeyRelease, repeatsFlagged, time);
+                key(QEvent::KeyPress, repeatsFlagged, time);
+            }
+            key(QEvent::KeyRelease, false, time += 40);
+        };
+        hold(5);
+        QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1"}));
+        hold(5); // pressed again after the release: once more
+        QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1", "p2"}));
+        hold(0);
+        hold(20); // on the last page a held Enter finishes once
+        QCOMPARE(accepted.count(), 1);
+    }
+
     void aFailingValidatorKeepsTheWizardOnThePage_data()
     {
         QTest::addColumn<Wizard::Button>("button");

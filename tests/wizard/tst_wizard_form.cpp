@@ -47,6 +47,8 @@ private slots:
 
     void formAndComponentSettings();
     void tabGoesFromThePageToAvancarVoltarFinalizarCancelar();
+    void shrinkingKeepsTheButtonsAndTheBannerLabelInside_data();
+    void shrinkingKeepsTheButtonsAndTheBannerLabelInside();
     void dockedPageFillsThePageAreaAndCentresUnanchoredControls();
     void propertiesReadTheirFieldsBeforeAnyWrite();
     void propertyWritesStoreAndPassOn_data();
@@ -129,6 +131,45 @@ void TestWizardForm::tabGoesFromThePageToAvancarVoltarFinalizarCancelar()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+void TestWizardForm::shrinkingKeepsTheButtonsAndTheBannerLabelInside_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::newRow("the design size") << QSize(743, 548);
+    QTest::newRow("one pixel") << QSize(1, 1);
+    QTest::newRow("narrow") << QSize(300, 548);
+    QTest::newRow("low") << QSize(743, 60);
+    QTest::newRow("just narrower than the label") << QSize(496, 300);
+}
+
+void TestWizardForm::shrinkingKeepsTheButtonsAndTheBannerLabelInside()
+{
+    QFETCH(QSize, asked);
+    auto *wizard = new TfrmWizard;
+    setButtonPattern(wizard, QStringLiteral("CVAF")); // every button shown
+    wizard->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    // As a window manager's resize would: Qt holds the window to its minimum.
+    wizard->resize(asked);
+    QTRY_COMPARE(wizard->size(), asked.expandedTo(wizard->minimumSize()));
+    QVERIFY2(wizard->minimumSize().width() <= 743 && wizard->minimumSize().height() <= 548,
+             "the designed size must stay possible");
+
+    const QRect window = wizard->rect();
+    QList<QWidget *> kept{wizard->lblInfo};
+    for (TcxButton *b : navigationButtons(wizard))
+        kept << b;
+    for (QWidget *w : kept) {
+        const QRect r(w->mapTo(wizard, QPoint(0, 0)), w->size());
+        QVERIFY2(window.contains(r), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 is not inside the %6x%7 window")
+                                                    .arg(w->objectName().isEmpty() ? w->property("text").toString()
+                                                                                   : w->objectName())
+                                                    .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                                    .arg(window.width()).arg(window.height())));
+    }
+    // The label stays on the banner, above the page area.
+    QVERIFY(wizard->lblInfo->geometry().bottom() < wizard->jvImg1->geometry().bottom() + 1);
 }
 
 void TestWizardForm::dockedPageFillsThePageAreaAndCentresUnanchoredControls()

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+/// @file
+/// Telling a key that is still held down from a new press. X servers repeat
+/// a held key as release-press pairs with one time stamp; Qt marks such a
+/// pair as auto-repeat only when the press has already arrived as it reads
+/// the release, which on a busy program it often has not. So a button that
+/// trusts QKeyEvent::isAutoRepeat() alone clicks again and again.
+#pragma once
+
+class QKeyEvent;
+
+namespace ui {
+
+/// Starts watching the application's key releases (once per application
+/// object); buttons call it when they are made.
+void WatchHeldKeys();
+
+/// Whether a key press only repeats a key that has not been let go: Qt says
+/// it repeats, or a release of the same key carried the very same time stamp
+/// (an X server's repeat pair). Presses without a time stamp are new ones.
+bool IsHeldKeyRepeat(const QKeyEvent *press);
+
+} // namespace ui
