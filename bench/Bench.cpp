@@ -69,6 +69,17 @@ QString platformName()
     return QGuiApplication::platformName();
 }
 
+QStringList measuredPlatforms()
+{
+    QStringList platforms;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms << QStringLiteral("xcb");
+    else
+        out("xcb: skipped, DISPLAY is not set (bench/run starts an Xvfb)\n");
+    platforms << QStringLiteral("offscreen");
+    return platforms;
+}
+
 double budgetScale()
 {
     bool ok = false;

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <functional>
@@ -49,6 +50,10 @@ void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // The platform plugin in use ("xcb", "offscreen").
 QString platformName();
+
+// The platforms to measure on: xcb where DISPLAY is set (said when it is
+// not), then offscreen.
+QStringList measuredPlatforms();
 
 // A factor on every time budget (BENCH_BUDGET_SCALE, default 1): 0.25 for a
 // quick look, 4 on a machine too busy to become steady otherwise.

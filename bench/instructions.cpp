@@ -247,12 +247,7 @@ QString countText(const Side &side, double v)
 int instructionsRun(int passes, bool gate, int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList platforms;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        platforms << QStringLiteral("xcb");
-    else
-        out("xcb: skipped, DISPLAY is not set (bench/run starts an Xvfb)\n");
-    platforms << QStringLiteral("offscreen");
+    const QStringList platforms = measuredPlatforms();
 
     QTemporaryDir tmp;
     if (!tmp.isValid()) {

@@ -193,12 +193,7 @@ int profileRun(const QString &what, int n, bool dumpEach, int &argc, char **argv
 int orchestrate(const QString &only, int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList platforms;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        platforms << QStringLiteral("xcb");
-    else
-        out("xcb: skipped, DISPLAY is not set (bench/run starts an Xvfb)\n");
-    platforms << QStringLiteral("offscreen");
+    const QStringList platforms = measuredPlatforms();
 
     auto loadavg = [] {
         QFile f(QStringLiteral("/proc/loadavg"));

@@ -53,6 +53,14 @@ QString describe(const QWidget *w)
     return QString::fromLatin1(w->metaObject()->className());
 }
 
+// The keys that click the focused button, as a person types them.
+const struct {
+    const char *name;
+    int key, modifiers;
+} kClickKeys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                  {"Return", Qt::Key_Return, Qt::NoModifier},
+                  {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+
 } // namespace
 
 class tst_Keyboard : public QObject {
@@ -184,13 +192,7 @@ void tst_Keyboard::keyPressesTheFocusedButton_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    const struct {
-        const char *name;
-        int key, modifiers;
-    } keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
-                {"Return", Qt::Key_Return, Qt::NoModifier},
-                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
-    for (const auto &k : keys) {
+    for (const auto &k : kClickKeys) {
         QTest::addRow("Abrir Wizard, %s", k.name) << "launcher" << "Abrir Wizard" << k.key << k.modifiers;
         for (const char *caption : {"Avançar", "Voltar", "Finalizar", "Cancelar"})
             QTest::addRow("%s, %s", caption, k.name)
@@ -293,13 +295,7 @@ void tst_Keyboard::heldKeyClicksOnce_data()
     // or (an X server whose repeat press Qt had not read yet) give each
     // release-press pair one time stamp with no flag at all.
     QTest::addColumn<QString>("repeats");
-    const struct {
-        const char *name;
-        int key, modifiers;
-    } keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
-                {"Return", Qt::Key_Return, Qt::NoModifier},
-                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
-    for (const auto &k : keys)
+    for (const auto &k : kClickKeys)
         for (const char *repeats : {"flagged", "unflagged pairs", "mixed"})
             QTest::addRow("%s, %s", k.name, repeats) << k.key << k.modifiers << QString::fromLatin1(repeats);
 }
