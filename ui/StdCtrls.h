@@ -3,6 +3,7 @@
 /// Standard controls: panel, label, push buttons, radio group, edit box.
 #pragma once
 
+#include <WizardFramework/ui/Appearance.h>
 #include <WizardFramework/ui/Controls.h>
 
 #include <QFrame>

@@ -3,9 +3,10 @@
 """Every #include between the project's own modules points down the layer
 cake, so no include cycle can form:
 
-  ui/       Events, Painting, ScreenFit, Startup, HeldKeys  ->  Controls,
-            ProgressBar, ImageView  ->  StdCtrls, JvControls,
-            PageControl  ->  Accessibility  ->  Forms  ->  Application
+  ui/       Events, Painting, ScreenFit, Startup, HeldKeys, Appearance  ->
+            Controls, ProgressBar, ImageView  ->  StdCtrls, JvControls,
+            PageControl, TabOrder  ->  Accessibility, Docking  ->  Forms  ->
+            Application
   wizard/   may use ui/; demo/ may use wizard/ and ui/; ui/ uses neither.
 
 Usage: check_layers.py SOURCE_DIR. Prints each include that points up or
@@ -16,15 +17,16 @@ from pathlib import Path
 
 UI_LEVELS = {
     "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0, "Painting": 0,
-    "HeldKeys": 0, "HeldKeys_p": 0,
+    "HeldKeys": 0, "HeldKeys_p": 0, "Appearance": 0,
     "Controls": 1, "ProgressBar": 1, "ImageView": 1,
-    "StdCtrls": 2, "JvControls": 2, "PageControl": 2,
-    "Accessibility": 3,
+    "StdCtrls": 2, "JvControls": 2, "PageControl": 2, "TabOrder": 2,
+    "Accessibility": 3, "Docking": 3,
     "Forms": 4,
     "Application": 5,
 }
-# Private headers (not installed) belong to the module that owns them.
-PRIVATE_OF = {"AlignLayout_p": "Controls"}
+# Private headers (not installed) and the sources that implement them belong
+# to the module that owns them.
+PRIVATE_OF = {"AlignLayout_p": "Controls", "AlignLayout": "Controls", "ControlFacts_p": "Controls"}
 FOLDER_LEVELS = {"ui": 0, "wizard": 1, "demo": 2}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
