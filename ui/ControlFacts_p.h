@@ -9,7 +9,10 @@
 
 namespace ui {
 
+// A control with state of its own derives its private class from this one.
 struct ControlFactsPrivate {
+    virtual ~ControlFactsPrivate() = default;
+
     QWidget *widget = nullptr; // the control these facts are about; set by Register
     quint64 serial = 0;        // creation order; 0 until registered
     int tabOrder = -1;

@@ -17,6 +17,11 @@ ControlFacts::ControlFacts()
 {
 }
 
+ControlFacts::ControlFacts(std::unique_ptr<ControlFactsPrivate> facts)
+    : d(std::move(facts))
+{
+}
+
 ControlFacts::~ControlFacts()
 {
     // The widget part still lives: leave the host's layout before the facts

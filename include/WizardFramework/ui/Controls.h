@@ -54,7 +54,13 @@ public:
     ControlFacts &operator=(const ControlFacts &) = delete;
 
 protected:
+    /// For a control with state of its own: its private class derives from
+    /// the facts', so one allocation holds both.
+    explicit ControlFacts(std::unique_ptr<ControlFactsPrivate> facts);
     ~ControlFacts(); ///< never deleted through this base; leaves its host's layout
+
+    /// The facts, for the derived control to reach its own private class.
+    ControlFactsPrivate *factsPrivate() const { return d.get(); }
 
     /// Derived classes call it from setVisible(): a control the layer shows
     /// or hides takes up or gives back its space in its host at once.
