@@ -84,7 +84,9 @@ private:
     void ExibirBotao(TBotao aBotao);
     void OcultarBotao(TBotao aBotao);
 
-    // Everything below can be freed by its owner while the page lives on.
+    // The stored copies the i* accessors and the navigator's Add() read and
+    // write, kept as the form-based API defines them. Everything below can be
+    // freed by its owner while the page lives on.
     QPointer<ui::TPageControl> FParent;
     QPointer<ui::TTabSheet> FPagina;
     QPointer<ui::TWinControl> FForm;
@@ -246,6 +248,9 @@ Q_SIGNALS:
 private:
     TPaginasX &Navigator() const;
 
+    // The stored copies the i* accessors return (the iPBar* reads give what
+    // was last written here, not the bar's state), as the form-based API
+    // defines them.
     std::unique_ptr<TPaginasX> FPaginas;
     QString FInfo;
     TEvento FCancelar;
