@@ -106,7 +106,8 @@ int TabOrder(const QWidget *w); ///< @p w's tab order number; -1 when it has non
 /// Rebuilds the focus chain of w's window from the tab order numbers.
 void ApplyTabOrder(QWidget *w);
 
-/// "MS Sans Serif" with a pixel height, as the forms are designed.
+/// The forms' "MS Sans Serif" with a pixel height: its first installed
+/// stand-in (InstallFontSubstitutes()), asked for by name.
 QFont DesignFont(int pixelHeight);
 /// Maps "MS Sans Serif" to the metric-compatible fonts on Linux
 /// (Liberation Sans, DejaVu Sans); TApplication::Initialize() calls it.
