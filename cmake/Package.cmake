@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Installs the framework (targets ui and wizard, their headers) as the CMake
-# package WizardFramework, component Framework: find_package(WizardFramework)
+# Installs the framework (targets WizardFrameworkUi and WizardFramework, their
+# public headers) as the CMake package WizardFramework, component Framework: find_package(WizardFramework)
 # then link WizardFramework::wizard (which brings WizardFramework::ui and
 # Qt 6 Widgets) and include <WizardFramework/Wizard> (or the form-based
 # <WizardFramework/wizard/ufrmWizard.h>).
@@ -12,39 +12,38 @@ set(WIZARD_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/WizardFramework)
 # An instrumented static library needs the sanitizer runtime in every program
 # that links it, the consumer's too.
 if(WIZARD_SANITIZE)
-  set_property(TARGET ui APPEND PROPERTY INTERFACE_LINK_OPTIONS -fsanitize=address,undefined)
+  set_property(TARGET WizardFrameworkUi APPEND PROPERTY INTERFACE_LINK_OPTIONS -fsanitize=address,undefined)
 endif()
 
 # The wizard's artwork is compiled into an object library whose static
 # initialiser registers it; consumers must link those objects too.
-get_target_property(_wizard_resources wizard WIZARD_RESOURCE_TARGETS)
+get_target_property(_wizard_resources WizardFramework WIZARD_RESOURCE_TARGETS)
 if(NOT _wizard_resources)
   set(_wizard_resources)
 endif()
 
-# The exported include directory is include/ itself: it holds only the
-# package's folder, so every header is reached as <WizardFramework/...>.
-install(TARGETS ui EXPORT WizardFrameworkTargets
+# The exported include directory is include/ itself (the targets' install
+# interface): it holds only the package's folder, so every header is reached
+# as <WizardFramework/...>.
+install(TARGETS WizardFrameworkUi EXPORT WizardFrameworkTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Framework)
+install(TARGETS WizardFramework ${_wizard_resources} EXPORT WizardFrameworkTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Framework
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(TARGETS wizard ${_wizard_resources} EXPORT WizardFrameworkTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Framework
-  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/WizardFramework/objects COMPONENT Framework
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/WizardFramework/objects COMPONENT Framework)
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/ui/ DESTINATION ${WIZARD_INCLUDE_DIR}/ui
-  COMPONENT Framework FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/wizard/ DESTINATION ${WIZARD_INCLUDE_DIR}/wizard
-  COMPONENT Framework FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE PATTERN resources EXCLUDE
-  PATTERN translations EXCLUDE)
+# The public headers, as listed by the layers (ui/ and wizard/ CMakeLists),
+# and the generated version header.
+install(FILES ${WIZARD_UI_HEADERS} DESTINATION ${WIZARD_INCLUDE_DIR}/ui COMPONENT Framework)
+install(FILES ${WIZARD_HEADERS} DESTINATION ${WIZARD_INCLUDE_DIR}/wizard COMPONENT Framework)
 # The Qt-style forwarding header: #include <WizardFramework/Wizard>.
-install(FILES ${PROJECT_SOURCE_DIR}/include/WizardFramework/Wizard DESTINATION ${WIZARD_INCLUDE_DIR}
-  COMPONENT Framework)
+install(FILES ${WIZARD_PUBLIC_INCLUDE_DIR}/WizardFramework/Wizard
+              ${WIZARD_GENERATED_INCLUDE_DIR}/WizardFramework/wizardframework_version.h
+  DESTINATION ${WIZARD_INCLUDE_DIR} COMPONENT Framework)
 
 # The compiled translations, for programs to load with QTranslator; the
 # package's config file tells where (WizardFramework_TRANSLATIONS_DIR).
 set(WIZARD_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/WizardFramework/translations)
-get_target_property(_wizard_qm_files wizard WIZARD_QM_FILES)
+get_target_property(_wizard_qm_files WizardFramework WIZARD_QM_FILES)
 install(FILES ${_wizard_qm_files} DESTINATION ${WIZARD_TRANSLATIONS_INSTALL_DIR} COMPONENT Framework)
 
 install(EXPORT WizardFrameworkTargets NAMESPACE WizardFramework::
@@ -55,7 +54,7 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/WizardFrameworkConfig.cm
   INSTALL_DESTINATION ${WIZARD_PACKAGE_DIR}
   PATH_VARS WIZARD_TRANSLATIONS_INSTALL_DIR)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfigVersion.cmake
-  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+  VERSION ${WizardFramework_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfigVersion.cmake
   DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Framework)

@@ -1,34 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Not installed: a control's facts and the alignment layout that reads them.
+// Not installed: the alignment layout that places a host's controls by their
+// facts.
 #pragma once
 
-#include "Controls.h"
+#include "ControlFacts_p.h"
 #include "ItemListLayout_p.h"
 
 #include <QRect>
 #include <QSize>
 
 namespace ui {
-
-struct ControlFactsPrivate {
-    QWidget *widget = nullptr; // the control these facts are about; set by Register
-    quint64 serial = 0;        // creation order; 0 until registered
-    int tabOrder = -1;
-    TAlign align = alNone;
-    TAnchors anchors = DefaultAnchors;
-    bool hasDesignRect = false;
-    QRect designRect;
-    QSize designParent; // the host's client size when the design rectangle was set
-};
-
-// The one way to a control's facts.
-struct FactsAccess {
-    static ControlFactsPrivate *of(const QWidget *w)
-    {
-        const auto *f = dynamic_cast<const ControlFacts *>(w);
-        return f ? f->d.get() : nullptr;
-    }
-};
 
 // A control in its host's alignment layout, with the facts the layout places
 // it by.
@@ -68,5 +49,9 @@ private:
 
 // host's alignment layout, or nullptr when it carries none (or another kind).
 AlignLayout *AlignLayoutOf(const QWidget *host);
+
+// host's alignment layout, made on first need; nullptr for no host or a
+// host that already lays out its children with a layout of another kind.
+AlignLayout *EnsureAlignLayout(QWidget *host);
 
 } // namespace ui

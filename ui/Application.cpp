@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: MIT
-#include "Application.h"
+#include <WizardFramework/ui/Application.h>
 
-#include "Accessibility.h"
+#include "Startup_p.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace ui {
 
 TApplication *Application = nullptr;
 
+struct TApplication::Private {
+    QString platformNote;
+    std::unique_ptr<QApplication> app;
+    QPointer<TForm> mainForm;
+    QList<QPointer<TForm>> owned;
+    bool terminated = false;
+};
+
 TApplication::TApplication(int &argc, char **argv, PlatformFailureHandler onFailure)
-    : FApp(ui::StartApplication(argc, argv, onFailure, &FPlatformNote))
+    : d(std::make_unique<Private>())
 {
+    d->app = ui::StartApplication(argc, argv, onFailure, &d->platformNote);
     Application = this;
 }
 
@@ -24,32 +35,44 @@ TApplication::~TApplication()
         Application = nullptr;
 }
 
+QString TApplication::PlatformNote() const
+{
+    return d->platformNote;
+}
+
+TForm *TApplication::MainForm() const
+{
+    return d->mainForm;
+}
+
 void TApplication::Initialize()
 {
     InstallFontSubstitutes();
-    InstallAccessibility();
     // Closing the main form ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     // Titled after the main form: a display name would be appended by Qt to
     // every window title.
     SetExceptionSink([this](const QString &message) {
-        const QString title = FMainForm ? FMainForm->Caption() : QApplication::applicationName();
+        const QString title = d->mainForm ? d->mainForm->Caption() : QApplication::applicationName();
         QMessageBox::critical(QApplication::activeWindow(), title, message);
     });
 }
 
-void TApplication::SetMainForm(TForm *form)
+void TApplication::Adopt(TForm *form)
 {
-    FMainForm = form;
+    d->owned << QPointer<TForm>(form);
+    if (d->mainForm)
+        return;
+    d->mainForm = form;
     connect(form, &TForm::closed, this, &TApplication::Terminate);
 }
 
 int TApplication::Run()
 {
-    if (FMainForm)
-        FMainForm->Show();
+    if (d->mainForm)
+        d->mainForm->Show();
     int code = 0;
-    if (!FTerminated)
+    if (!d->terminated)
         code = QApplication::exec();
     TForm::FreeAll();
     return code;
@@ -57,7 +80,7 @@ int TApplication::Run()
 
 void TApplication::Terminate()
 {
-    FTerminated = true;
+    d->terminated = true;
     QApplication::quit();
 }
 

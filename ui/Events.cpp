@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Events.h"
+#include <WizardFramework/ui/Events.h>
 
 #include <QDebug>
 #include <QPointer>

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "Forms.h"
+#include <WizardFramework/ui/Forms.h>
 
-#include "Accessibility.h"
+#include <WizardFramework/ui/PageControl.h>
+
+#include "Accessible_p.h"
 #include "ItemListLayout_p.h"
-#include "PageControl.h"
-#include "ScreenFit.h"
+#include "ScreenFit_p.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -18,6 +20,44 @@
 namespace ui {
 
 namespace {
+
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(TForm *form)
+        : QAccessibleWidget(form)
+    {
+    }
+
+    // A form is a window of its own until it is docked; docked, it is the
+    // page on show, a pane named by its caption.
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !widget()->isWindow() && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+
+    // Docked into a sheet, it hangs from the page area (sheets are skipped).
+    QAccessibleInterface *parent() const override
+    {
+        if (auto *sheet = qobject_cast<TTabSheet *>(widget()->parentWidget()); sheet && sheet->PageControl())
+            return QAccessible::queryAccessibleInterface(sheet->PageControl());
+        return QAccessibleWidget::parent();
+    }
+};
+
+QAccessibleInterface *formFactory(const QString &className, QObject *object)
+{
+    if (AsksFor<TForm>(className))
+        return new FormAccessible(static_cast<TForm *>(object));
+    return nullptr;
+}
+
 QList<QPointer<TForm>> &registry()
 {
     static QList<QPointer<TForm>> forms;
@@ -98,7 +138,7 @@ TForm::TForm()
     : QWidget(nullptr)
     , d(std::make_unique<Private>())
 {
-    InstallAccessibility();
+    InstallAccessibleFactory<formFactory>();
     Register(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(DesignFont(11));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ImageView.h"
+#include <WizardFramework/ui/ImageView.h>
+
+#include "Accessible_p.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,7 +16,7 @@ namespace {
 
 QAccessibleInterface *pictureFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(ImageView::staticMetaObject.className()))
+    if (AsksFor<ImageView>(className))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
@@ -39,8 +41,7 @@ ImageView::ImageView(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<Private>())
 {
-    static const bool accessible = (QAccessible::installFactory(pictureFactory), true);
-    Q_UNUSED(accessible);
+    InstallAccessibleFactory<pictureFactory>();
 }
 
 ImageView::~ImageView() = default;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "JvControls.h"
+#include <WizardFramework/ui/JvControls.h>
 
 namespace ui {
 

@@ -1,13 +1,97 @@
 // SPDX-License-Identifier: MIT
-#include "PageControl.h"
+#include <WizardFramework/ui/PageControl.h>
 
+#include "Accessible_p.h"
+#include "ControlFacts_p.h"
 #include "ItemListLayout_p.h"
 
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QChildEvent>
+#include <QPointer>
 #include <QTabBar>
 
 namespace ui {
+
+namespace {
+
+// The page area looks like one page at a time, with no tabs: it is exposed
+// as a pane holding what the active sheet holds (the docked page form).
+// Sheets are invisible containers, and their captions, which are the
+// pages' internal aliases, are never read out.
+class PageAreaAccessible : public QAccessibleWidget {
+public:
+    explicit PageAreaAccessible(TPageControl *pc)
+        : QAccessibleWidget(pc, QAccessible::Pane)
+    {
+    }
+
+    int childCount() const override { return int(Shown().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = Shown();
+        if (index < 0 || index >= shown.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(shown.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        auto *w = child ? qobject_cast<QWidget *>(child->object()) : nullptr;
+        return w ? int(Shown().indexOf(w)) : -1;
+    }
+
+private:
+    TPageControl *pages() const { return static_cast<TPageControl *>(widget()); }
+    // The controls of the active sheet that are not hidden, first to last.
+    QList<QWidget *> Shown() const
+    {
+        QList<QWidget *> out;
+        if (TTabSheet *sheet = pages()->ActivePage())
+            for (QWidget *w : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden())
+                    out << w;
+        return out;
+    }
+};
+
+// A sheet reached on its own (it is nobody's child in the tree): a filler
+// with no name.
+class SheetAccessible : public QAccessibleWidget {
+public:
+    explicit SheetAccessible(TTabSheet *sheet)
+        : QAccessibleWidget(sheet, QAccessible::Client)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(t);
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        auto *sheet = static_cast<TTabSheet *>(widget());
+        if (TPageControl *pc = sheet->PageControl())
+            return QAccessible::queryAccessibleInterface(pc);
+        return QAccessibleWidget::parent();
+    }
+};
+
+
+QAccessibleInterface *pageFactory(const QString &className, QObject *object)
+{
+    // Only the exact classes: subclasses reach here with their own name
+    // first, then, walking up, with these.
+    if (AsksFor<TPageControl>(className))
+        return new PageAreaAccessible(static_cast<TPageControl *>(object));
+    if (AsksFor<TTabSheet>(className))
+        return new SheetAccessible(static_cast<TTabSheet *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 // The sheets, one item each, all in the same area; only the shown one takes
 // it (hidden sheets are empty items).
@@ -42,6 +126,12 @@ private:
     }
 };
 
+struct TTabSheet::Private final : ControlFactsPrivate {
+    QString caption;
+    QPointer<TPageControl> pageControl;
+    bool tabVisible = true;
+};
+
 struct TPageControl::Private {
     SheetLayout *FSheets = nullptr; // under the tab row, in the page control's box layout
     QBoxLayout *FBox = nullptr;      // the tab row, when made, then the sheets
@@ -58,6 +148,7 @@ TPageControl::TPageControl(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<Private>())
 {
+    InstallAccessibleFactory<pageFactory>();
     ui::Register(this);
     // The tab row on top, when any tab shows, and the sheets below it.
     d->FBox = new QVBoxLayout(this);
@@ -108,7 +199,7 @@ TPageControl::~TPageControl()
 {
     // Sheets are children and die with us; make sure they do not call back.
     for (TTabSheet *s : d->FPages)
-        s->FPageControl = nullptr;
+        s->priv().pageControl = nullptr;
     d->FPages.clear();
 }
 
@@ -156,7 +247,7 @@ void TPageControl::ActivePageIndex(int index)
 
 void TPageControl::ActivePage(TTabSheet *sheet)
 {
-    if (sheet && sheet->FPageControl != this)
+    if (sheet && sheet->priv().pageControl != this)
         throw ui::Error("ActivePage: the sheet belongs to another page control");
     if (sheet == d->FActive)
         return;
@@ -240,7 +331,9 @@ void TPageControl::RebuildTabs()
 
 TTabSheet::TTabSheet(QWidget *owner)
     : QWidget(owner)
+    , ControlFacts(std::make_unique<Private>())
 {
+    InstallAccessibleFactory<pageFactory>();
     ui::Register(this);
     hide();
     setAutoFillBackground(false);
@@ -254,42 +347,62 @@ void TTabSheet::setVisible(bool visible)
 
 TTabSheet::~TTabSheet()
 {
-    if (FPageControl)
-        FPageControl->Detach(this);
+    if (priv().pageControl)
+        priv().pageControl->Detach(this);
+}
+
+TTabSheet::Private &TTabSheet::priv() const
+{
+    return static_cast<Private &>(*factsPrivate());
+}
+
+QString TTabSheet::Caption() const
+{
+    return priv().caption;
+}
+
+TPageControl *TTabSheet::PageControl() const
+{
+    return priv().pageControl;
+}
+
+bool TTabSheet::TabVisible() const
+{
+    return priv().tabVisible;
 }
 
 void TTabSheet::Caption(const QString &caption)
 {
-    if (caption == FCaption)
+    if (caption == priv().caption)
         return;
-    FCaption = caption;
-    if (FPageControl && FTabVisible)
-        FPageControl->RebuildTabs();
+    priv().caption = caption;
+    if (priv().pageControl && priv().tabVisible)
+        priv().pageControl->RebuildTabs();
 }
 
 void TTabSheet::PageControl(TPageControl *pageControl)
 {
-    if (pageControl == FPageControl)
+    if (pageControl == priv().pageControl)
         return;
-    if (FPageControl)
-        FPageControl->Detach(this);
-    FPageControl = pageControl;
+    if (priv().pageControl)
+        priv().pageControl->Detach(this);
+    priv().pageControl = pageControl;
     if (pageControl)
         pageControl->Attach(this);
 }
 
 void TTabSheet::TabVisible(bool visible)
 {
-    if (visible == FTabVisible)
+    if (visible == priv().tabVisible)
         return;
-    FTabVisible = visible;
-    if (FPageControl)
-        FPageControl->TabsChanged(!visible);
+    priv().tabVisible = visible;
+    if (priv().pageControl)
+        priv().pageControl->TabsChanged(!visible);
 }
 
 int TTabSheet::PageIndex() const
 {
-    return FPageControl ? int(FPageControl->d->FPages.indexOf(const_cast<TTabSheet *>(this))) : -1;
+    return priv().pageControl ? int(priv().pageControl->d->FPages.indexOf(const_cast<TTabSheet *>(this))) : -1;
 }
 
 void TTabSheet::childEvent(QChildEvent *event)
@@ -306,10 +419,10 @@ void TTabSheet::childEvent(QChildEvent *event)
 bool TTabSheet::eventFilter(QObject *watched, QEvent *event)
 {
     // A control lying here was shown: this sheet comes to the front.
-    if (event->type() == QEvent::ShowToParent && watched->parent() == this && FPageControl)
+    if (event->type() == QEvent::ShowToParent && watched->parent() == this && priv().pageControl)
         Dispatch(this, [this] {
-            if (FPageControl)
-                FPageControl->ActivePage(this);
+            if (priv().pageControl)
+                priv().pageControl->ActivePage(this);
         });
     return QWidget::eventFilter(watched, event);
 }

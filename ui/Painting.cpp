@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Painting.h"
+#include "Painting_p.h"
 
 #include <QColor>
 #include <QPainter>

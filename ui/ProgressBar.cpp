@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ProgressBar.h"
+#include <WizardFramework/ui/ProgressBar.h>
 
-#include "Painting.h"
+#include "Accessible_p.h"
+#include "Painting_p.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -64,8 +65,7 @@ private:
 
 QAccessibleInterface *progressFactory(const QString &className, QObject *object)
 {
-    // Subclasses reach here with this name once Qt walks up to it.
-    if (className == QLatin1String(ProgressBar::staticMetaObject.className()))
+    if (AsksFor<ProgressBar>(className))
         return new ProgressAccessible(static_cast<ProgressBar *>(object));
     return nullptr;
 }
@@ -126,8 +126,7 @@ ProgressBar::ProgressBar(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<Private>())
 {
-    static const bool accessible = (QAccessible::installFactory(progressFactory), true);
-    Q_UNUSED(accessible);
+    InstallAccessibleFactory<progressFactory>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ScreenFit.h"
+#include "ScreenFit_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Startup.h"
+#include "Startup_p.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -31,7 +31,7 @@ struct HeldMessage {
 
 QList<HeldMessage> *gHeld = nullptr;
 QtMessageHandler gPrevious = nullptr;
-PlatformFailureHandler gOnFailure = nullptr;
+void (*gOnFailure)(const QString &note) = nullptr;
 QString gPlatform;
 QString gDisplay;
 
@@ -164,9 +164,10 @@ QString PlatformFailureNote(const QString &platform, const QString &display, boo
 
 QString ScreenDepthNote(int depth)
 {
-    // Qt draws windows into 15-bit colour or deeper; on an 8-bit (palette)
-    // screen it has no image format for the window and crashes painting it.
-    if (depth >= 15)
+    // On an 8-bit (palette) screen Qt has no image format for the window and
+    // crashes painting it. It draws into 15-bit colour too, but 16 bits is
+    // the least the program is tried on, and what the note and the README ask.
+    if (depth >= 16)
         return QString();
     return QStringLiteral("the screen has %1-bit colour; at least 16 bits are needed. "
                           "Run the X server with a depth of 16 or 24 "
@@ -174,7 +175,7 @@ QString ScreenDepthNote(int depth)
         .arg(depth);
 }
 
-std::unique_ptr<QApplication> StartApplication(int &argc, char **argv, PlatformFailureHandler onFailure,
+std::unique_ptr<QApplication> StartApplication(int &argc, char **argv, void (*onFailure)(const QString &note),
                                                QString *unusable)
 {
     QList<HeldMessage> held;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "StdCtrls.h"
+#include <WizardFramework/ui/StdCtrls.h>
 
+#include "Accessible_p.h"
+#include "ControlFacts_p.h"
 #include "HeldKeys_p.h"
 #include "ItemListLayout_p.h"
-#include "Painting.h"
+#include "Painting_p.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,11 +15,46 @@
 
 namespace ui {
 
+namespace {
+
+// A panel groups controls; a named one (the wizard's button bar) is read
+// out by its name.
+QAccessibleInterface *panelFactory(const QString &className, QObject *object)
+{
+    if (AsksFor<TPanel>(className))
+        return new QAccessibleWidget(static_cast<TPanel *>(object), QAccessible::Pane);
+    return nullptr;
+}
+
+} // namespace
+
+struct TPanel::Private final : ControlFactsPrivate {
+    TBevelCut bevel = bvRaised;
+    bool flat = false;
+};
+
 TPanel::TPanel(QWidget *parent)
     : QFrame(parent)
+    , ControlFacts(std::make_unique<Private>())
 {
+    InstallAccessibleFactory<panelFactory>();
     ui::Register(this);
     ApplyFrame();
+}
+
+TPanel::Private &TPanel::priv() const
+{
+    return static_cast<Private &>(*factsPrivate());
+}
+
+TBevelCut TPanel::BevelOuter() const
+{
+    return priv().bevel;
+}
+
+bool TPanel::Flat() const
+{
+    return priv().flat;
 }
 
 void TPanel::setVisible(bool visible)
@@ -27,27 +65,28 @@ void TPanel::setVisible(bool visible)
 
 void TPanel::BevelOuter(TBevelCut bevel)
 {
-    FBevel = bevel;
+    priv().bevel = bevel;
     ApplyFrame();
 }
 
 void TPanel::Flat(bool flat)
 {
-    FFlat = flat;
+    priv().flat = flat;
     ApplyFrame();
 }
 
 void TPanel::ApplyFrame()
 {
-    switch (FBevel) {
+    const bool flat = priv().flat;
+    switch (priv().bevel) {
     case bvNone:
         setFrameStyle(QFrame::NoFrame);
         break;
     case bvLowered:
-        setFrameStyle((FFlat ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken));
+        setFrameStyle((flat ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken));
         break;
     case bvRaised:
-        setFrameStyle((FFlat ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Raised));
+        setFrameStyle((flat ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Raised));
         break;
     }
     setLineWidth(1);
@@ -56,7 +95,7 @@ void TPanel::ApplyFrame()
 
 void TPanel::paintEvent(QPaintEvent *event)
 {
-    if (!FFlat || FBevel == bvNone) {
+    if (!priv().flat || priv().bevel == bvNone) {
         QFrame::paintEvent(event);
         return;
     }
@@ -65,8 +104,13 @@ void TPanel::paintEvent(QPaintEvent *event)
     FillFrame(p, rect(), palette().color(QPalette::Dark));
 }
 
+struct TLabel::Private final : ControlFactsPrivate {
+    bool autoSize = true;
+};
+
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent)
+    , ControlFacts(std::make_unique<Private>())
 {
     ui::Register(this);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -76,6 +120,16 @@ void TLabel::setVisible(bool visible)
 {
     QLabel::setVisible(visible);
     VisibilityChanged(this);
+}
+
+TLabel::Private &TLabel::priv() const
+{
+    return static_cast<Private &>(*factsPrivate());
+}
+
+bool TLabel::AutoSize() const
+{
+    return priv().autoSize;
 }
 
 void TLabel::Caption(const QString &caption)
@@ -92,7 +146,7 @@ void TLabel::WordWrap(bool wrap)
 
 void TLabel::AutoSize(bool autoSize)
 {
-    FAutoSize = autoSize;
+    priv().autoSize = autoSize;
     FitCaption();
 }
 
@@ -104,7 +158,7 @@ void TLabel::FontHeight(int pixels)
 
 void TLabel::FitCaption()
 {
-    if (!FAutoSize)
+    if (!priv().autoSize)
         return;
     QSize s = sizeHint();
     if (wordWrap())
@@ -112,13 +166,33 @@ void TLabel::FitCaption()
     ui::Resize(this, s);
 }
 
+struct TButtonControl::Private final : ControlFactsPrivate {
+    ui::TNotifyEvent onClick;
+};
+
 TButtonControl::TButtonControl(QWidget *parent)
     : QPushButton(parent)
+    , ControlFacts(std::make_unique<Private>())
 {
     ui::Register(this);
     ui::WatchHeldKeys();
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { ui::Fire(FOnClick, this); });
+    connect(this, &QPushButton::clicked, this, [this] { ui::Fire(priv().onClick, this); });
+}
+
+TButtonControl::Private &TButtonControl::priv() const
+{
+    return static_cast<Private &>(*factsPrivate());
+}
+
+const ui::TNotifyEvent &TButtonControl::OnClick() const
+{
+    return priv().onClick;
+}
+
+void TButtonControl::OnClick(ui::TNotifyEvent handler)
+{
+    priv().onClick = std::move(handler);
 }
 
 void TButtonControl::setVisible(bool visible)
@@ -129,7 +203,7 @@ void TButtonControl::setVisible(bool visible)
 
 void TButtonControl::Click()
 {
-    ui::Fire(FOnClick, this);
+    ui::Fire(priv().onClick, this);
 }
 
 void TButtonControl::keyPressEvent(QKeyEvent *event)
@@ -204,13 +278,38 @@ private:
     int FColumns = 1;
 };
 
+struct TRadioGroup::Private final : ControlFactsPrivate {
+    ItemsLayout *layout = nullptr; // owned by the group box, as its layout
+    QButtonGroup *group = nullptr; // a child of the group box
+    QStringList items;
+    QList<QRadioButton *> buttons;
+    int columns = 1;
+};
+
 TRadioGroup::TRadioGroup(QWidget *parent)
     : QGroupBox(parent)
+    , ControlFacts(std::make_unique<Private>())
 {
     ui::Register(this);
-    FGroup = new QButtonGroup(this);
-    FGroup->setExclusive(true);
-    FLayout = new ItemsLayout(this);
+    Private &p = priv();
+    p.group = new QButtonGroup(this);
+    p.group->setExclusive(true);
+    p.layout = new ItemsLayout(this);
+}
+
+TRadioGroup::Private &TRadioGroup::priv() const
+{
+    return static_cast<Private &>(*factsPrivate());
+}
+
+QStringList TRadioGroup::Items() const
+{
+    return priv().items;
+}
+
+int TRadioGroup::Columns() const
+{
+    return priv().columns;
 }
 
 void TRadioGroup::setVisible(bool visible)
@@ -222,15 +321,16 @@ void TRadioGroup::setVisible(bool visible)
 void TRadioGroup::Items(const QStringList &items)
 {
     const int keep = ItemIndex();
-    qDeleteAll(FButtons);
-    FButtons.clear();
-    FItems = items;
+    Private &p = priv();
+    qDeleteAll(p.buttons);
+    p.buttons.clear();
+    p.items = items;
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items.at(i), this);
-        FGroup->addButton(b, i);
-        FButtons << b;
+        p.group->addButton(b, i);
+        p.buttons << b;
         // Not addWidget(): the buttons are shown here, not by the layout.
-        FLayout->addItem(new QWidgetItem(b));
+        p.layout->addItem(new QWidgetItem(b));
         b->show();
     }
     ItemIndex(keep < items.size() ? keep : -1);
@@ -239,34 +339,37 @@ void TRadioGroup::Items(const QStringList &items)
 
 void TRadioGroup::Columns(int columns)
 {
-    FColumns = std::max(1, columns);
-    FLayout->setColumns(FColumns);
+    Private &p = priv();
+    p.columns = std::max(1, columns);
+    p.layout->setColumns(p.columns);
     LayOutNow(this);
 }
 
 int TRadioGroup::ItemIndex() const
 {
-    return FGroup->checkedId();
+    return priv().group->checkedId();
 }
 
 void TRadioGroup::ItemIndex(int index)
 {
     if (index == ItemIndex())
         return;
-    if (index < 0 || index >= FButtons.size()) {
+    const Private &p = priv();
+    if (index < 0 || index >= p.buttons.size()) {
         // An exclusive group refuses to uncheck its last button; lift it briefly.
-        FGroup->setExclusive(false);
-        for (QRadioButton *b : FButtons)
+        p.group->setExclusive(false);
+        for (QRadioButton *b : p.buttons)
             b->setChecked(false);
-        FGroup->setExclusive(true);
+        p.group->setExclusive(true);
         return;
     }
-    FButtons.at(index)->setChecked(true);
+    p.buttons.at(index)->setChecked(true);
 }
 
 QRadioButton *TRadioGroup::Button(int index) const
 {
-    return index >= 0 && index < FButtons.size() ? FButtons.at(index) : nullptr;
+    const QList<QRadioButton *> &buttons = priv().buttons;
+    return index >= 0 && index < buttons.size() ? buttons.at(index) : nullptr;
 }
 
 TEdit::TEdit(QWidget *parent)

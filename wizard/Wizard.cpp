@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Sections: page area - private state - construction - pages - navigation -
 // buttons - events
-#include "Wizard.h"
+#include <WizardFramework/wizard/Wizard.h>
 
 #include "Banner_p.h"
 
 #include <WizardFramework/ui/Events.h>
-#include <WizardFramework/ui/HeldKeys_p.h>
+#include "ui/HeldKeys_p.h"
 #include <WizardFramework/ui/ImageView.h>
 
 #include <QAccessible>

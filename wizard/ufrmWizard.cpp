@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ufrmWizard.h"
+#include <WizardFramework/wizard/ufrmWizard.h>
 
 #include "Banner_p.h"
 

@@ -4,6 +4,7 @@
 #include <WizardFramework/wizard/ufrmWizard.h>
 
 #include <WizardFramework/ui/Application.h>
+#include <WizardFramework/wizardframework_version.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -100,6 +101,12 @@ int main(int argc, char **argv)
     QApplication::exec();
     expect(cancelled, "Cancelar ran the consumer's handler");
     expect(wizard->isHidden(), "closing hides the wizard");
+
+    expect(QLatin1String(WIZARDFRAMEWORK_VERSION_STRING) == QLatin1String(PACKAGE_VERSION_STRING),
+           "the version header names the package's version");
+    static_assert(WIZARDFRAMEWORK_VERSION ==
+                      QT_VERSION_CHECK(PACKAGE_VERSION_MAJOR, PACKAGE_VERSION_MINOR, PACKAGE_VERSION_PATCH),
+                  "the version number compares with QT_VERSION_CHECK");
 
     expect(alTop + caHide + bvNone + tsButtons + poDefault + akRight + TObject{}.id == 28 &&
                Application[0] == 'c',

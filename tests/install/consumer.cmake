@@ -3,7 +3,8 @@
 # its own checks (wizard_consumer) and the README's example walked through by
 # a driver (person_wizard), whose output must be what the walk typed; the
 # same for the account example, in English and in Portuguese.
-# cmake -DPREFIX= -DSOURCE= -DEXAMPLE= -DBINARY= -DGENERATOR= -DCXX= -DBUILD_TYPE= -P consumer.cmake
+# First, the package's version file answers for the framework's own version.
+# cmake -DPREFIX= -DSOURCE= -DEXAMPLE= -DBINARY= -DGENERATOR= -DCXX= -DBUILD_TYPE= -DVERSION= -P consumer.cmake
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
   message("${out}")
@@ -13,12 +14,44 @@ function(run what)
   set(output "${out}" PARENT_SCOPE)
 endfunction()
 
+file(GLOB version_file "${PREFIX}/lib*/cmake/WizardFramework/WizardFrameworkConfigVersion.cmake"
+     "${PREFIX}/lib/*/cmake/WizardFramework/WizardFrameworkConfigVersion.cmake")
+if(NOT version_file)
+  message(FATAL_ERROR "consumer: no WizardFrameworkConfigVersion.cmake under ${PREFIX}")
+endif()
+string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+math(EXPR next_major "${major} + 1")
+set(CMAKE_SIZEOF_VOID_P 8)
+# asked for -> compatible, exact
+foreach(ask "${VERSION};TRUE;TRUE" "${major}.0;TRUE;FALSE" "${next_major}.0;FALSE;FALSE" "0.9;FALSE;FALSE")
+  list(GET ask 0 PACKAGE_FIND_VERSION)
+  list(GET ask 1 want_compatible)
+  list(GET ask 2 want_exact)
+  string(REPLACE "." ";" parts "${PACKAGE_FIND_VERSION}")
+  list(GET parts 0 PACKAGE_FIND_VERSION_MAJOR)
+  unset(PACKAGE_VERSION_COMPATIBLE)
+  unset(PACKAGE_VERSION_EXACT)
+  include("${version_file}")
+  if(NOT PACKAGE_VERSION STREQUAL VERSION)
+    message(FATAL_ERROR "consumer: the package says version ${PACKAGE_VERSION}, the framework is ${VERSION}")
+  endif()
+  set(exact FALSE)
+  if(PACKAGE_VERSION_EXACT)
+    set(exact TRUE)
+  endif()
+  if(NOT PACKAGE_VERSION_COMPATIBLE STREQUAL want_compatible OR NOT exact STREQUAL want_exact)
+    message(FATAL_ERROR "consumer: asked for ${PACKAGE_FIND_VERSION}, the package said compatible "
+                        "'${PACKAGE_VERSION_COMPATIBLE}', exact '${PACKAGE_VERSION_EXACT}'")
+  endif()
+endforeach()
+
 file(REMOVE_RECURSE "${BINARY}")
 # Only the installed package may be found, never this build tree.
 run(configure "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BINARY}" -G "${GENERATOR}"
     "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
     "-DCMAKE_PREFIX_PATH=${PREFIX}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-    "-DWIZARD_EXAMPLE=${EXAMPLE}" "-DWIZARD_ACCOUNT_EXAMPLE=${ACCOUNT_EXAMPLE}")
+    "-DWIZARD_EXAMPLE=${EXAMPLE}" "-DWIZARD_ACCOUNT_EXAMPLE=${ACCOUNT_EXAMPLE}"
+    "-DWIZARD_EXPECTED_VERSION=${VERSION}")
 run(build "${CMAKE_COMMAND}" --build "${BINARY}")
 run(run "${BINARY}/wizard_consumer")
 

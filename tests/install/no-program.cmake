@@ -6,7 +6,7 @@
 file(REMOVE_RECURSE "${BINARY}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BINARY}" -G "${GENERATOR}"
                         "-DCMAKE_CXX_COMPILER=${CXX}" -DWIZARD_BUILD_PROGRAM=OFF
-                        -DWIZARD_BUILD_TESTS=OFF -DWIZARD_BUILD_BENCH=OFF
+                        -DBUILD_TESTING=OFF -DWIZARD_BUILD_BENCH=OFF
                 RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "configuring with WIZARD_BUILD_PROGRAM=OFF failed (${rc})")

@@ -3,10 +3,14 @@
 """Every #include between the project's own modules points down the layer
 cake, so no include cycle can form:
 
-  ui/       Events, Painting, ScreenFit, Startup, HeldKeys  ->  Controls,
-            ProgressBar, ImageView  ->  StdCtrls, JvControls,
-            PageControl  ->  Accessibility  ->  Forms  ->  Application
+  ui/       Events, Painting, ScreenFit, Startup, HeldKeys, Appearance,
+            Accessible  ->  Controls, ProgressBar, ImageView  ->  StdCtrls,
+            JvControls, PageControl, TabOrder  ->  Docking  ->  Forms  ->
+            Application
   wizard/   may use ui/; demo/ may use wizard/ and ui/; ui/ uses neither.
+
+A layer's public headers lie in include/WizardFramework/<layer>/, its sources
+and private headers in <layer>/; both are checked.
 
 Usage: check_layers.py SOURCE_DIR. Prints each include that points up or
 sideways and exits 1; exits 0 when there is none."""
@@ -16,15 +20,17 @@ from pathlib import Path
 
 UI_LEVELS = {
     "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0, "Painting": 0,
-    "HeldKeys": 0, "HeldKeys_p": 0,
+    "HeldKeys": 0, "HeldKeys_p": 0, "Appearance": 0, "Accessible_p": 0,
     "Controls": 1, "ProgressBar": 1, "ImageView": 1,
-    "StdCtrls": 2, "JvControls": 2, "PageControl": 2,
-    "Accessibility": 3,
+    "StdCtrls": 2, "JvControls": 2, "PageControl": 2, "TabOrder": 2,
+    "Docking": 3,
     "Forms": 4,
     "Application": 5,
 }
-# Private headers (not installed) belong to the module that owns them.
-PRIVATE_OF = {"AlignLayout_p": "Controls"}
+# Private headers (not installed) and the sources that implement them belong
+# to the module that owns them.
+PRIVATE_OF = {"AlignLayout_p": "Controls", "AlignLayout": "Controls", "ControlFacts_p": "Controls",
+              "Startup_p": "Startup", "ScreenFit_p": "ScreenFit", "Painting_p": "Painting"}
 FOLDER_LEVELS = {"ui": 0, "wizard": 1, "demo": 2}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
@@ -44,14 +50,19 @@ def target_of(include, folder):
 def main():
     root = Path(sys.argv[1])
     wrong = []
+    def header(folder, module):
+        return any(d.exists() for d in (root / folder / (module + ".h"),
+                                         root / "include" / "WizardFramework" / folder / (module + ".h")))
+
     for folder in FOLDER_LEVELS:
-        for path in sorted((root / folder).glob("*.[ch]*")):
+        paths = sorted((root / folder).glob("*.[ch]*")) + sorted((root / "include" / "WizardFramework" / folder).glob("*.h"))
+        for path in paths:
             if path.suffix not in (".h", ".cpp"):
                 continue
             module = PRIVATE_OF.get(path.stem, path.stem)
             for include in INCLUDE.findall(path.read_text(encoding="utf-8")):
                 target = target_of(include, folder)
-                if not target or not (root / target[0] / (target[1] + ".h")).exists():
+                if not target or not header(*target):
                     continue
                 t_folder, t_module = target[0], PRIVATE_OF.get(target[1], target[1])
                 if t_folder == folder and t_module in (module, module + "_p"):

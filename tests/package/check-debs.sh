@@ -91,6 +91,7 @@ expect_files "$dev" \
   "^usr/include/WizardFramework/ui/[A-Za-z]+\.h$" \
   "^usr/include/WizardFramework/wizard/[A-Za-z]+\.h$" \
   "^usr/include/WizardFramework/Wizard$" \
+  "^usr/include/WizardFramework/wizardframework_version\.h$" \
   "^usr/share/WizardFramework/translations/wizardframework_pt_BR\.qm$" \
   "^usr/share/doc/libwizardframework-dev/html/.+$" \
   "^usr/share/doc/libwizardframework-dev/html/index\.html$" \

@@ -2,7 +2,7 @@
 // Where a window with a designed place goes on screens of every size: kept
 // where designed while it fits, moved the least distance otherwise, pinned
 // to the top left of the available area when larger than it.
-#include <WizardFramework/ui/ScreenFit.h>
+#include "ui/ScreenFit_p.h"
 
 #include <QtTest>
 

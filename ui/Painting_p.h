@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-/// @file
-/// Painting helpers shared by the widgets that draw their own frames.
+// Not installed: the layer's own.
+// Painting helpers shared by the widgets that draw their own frames.
 #pragma once
 
 class QColor;

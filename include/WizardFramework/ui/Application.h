@@ -5,17 +5,18 @@
 #pragma once
 
 #include <WizardFramework/ui/Forms.h>
-#include <WizardFramework/ui/Startup.h>
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
+#include <QString>
 
 #include <memory>
 
-class QApplication;
-
 namespace ui {
+
+/// Called with the note for a person when the platform plugin cannot start.
+/// Qt cannot carry on from there: the handler ends the program (should it
+/// return, Qt reports the failure and aborts as usual).
+using PlatformFailureHandler = void (*)(const QString &note);
 
 /// The application object: owns the QApplication, the forms it created and
 /// the main form, and runs the message loop.
@@ -32,9 +33,9 @@ public:
     /// Why this platform cannot show the program's windows (no screen, a
     /// screen too shallow to draw on, ...), for a person; empty when it can.
     /// A program that gets a note prints it and ends without making forms.
-    QString PlatformNote() const { return FPlatformNote; }
+    QString PlatformNote() const;
 
-    /// Fonts, accessibility and the exception handling (a message box).
+    /// Fonts and the exception handling (a message box).
     void Initialize();
 
     /// Creates a form owned by the application; the first becomes the main form.
@@ -42,25 +43,20 @@ public:
     T *CreateForm()
     {
         T *form = new T();
-        FOwned << QPointer<TForm>(form);
-        if (!FMainForm)
-            SetMainForm(form);
+        Adopt(form);
         return form;
     }
 
-    TForm *MainForm() const { return FMainForm; } ///< The first form CreateForm() made; nullptr before.
+    TForm *MainForm() const; ///< The first form CreateForm() made; nullptr before.
     /// Runs the message loop until the main form closes; frees every form left.
     int Run();
     void Terminate(); ///< Ends the message loop; Run() then frees the forms and returns.
 
 private:
-    void SetMainForm(TForm *form);
+    void Adopt(TForm *form);
 
-    QString FPlatformNote;
-    std::unique_ptr<QApplication> FApp;
-    QPointer<TForm> FMainForm;
-    QList<QPointer<TForm>> FOwned;
-    bool FTerminated = false;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// The application object of the running program, if one exists.

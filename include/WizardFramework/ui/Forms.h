@@ -6,7 +6,10 @@
 /// names (Show, Close) or with Qt's (show, setVisible, close).
 #pragma once
 
+#include <WizardFramework/ui/Appearance.h>
 #include <WizardFramework/ui/Controls.h>
+#include <WizardFramework/ui/Docking.h>
+#include <WizardFramework/ui/TabOrder.h>
 
 #include <QWidget>
 

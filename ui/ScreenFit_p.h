@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-/// @file
-/// Where a window goes so that a person can reach all of it on a screen.
+// Not installed: the layer's own.
+// Where a window goes so that a person can reach all of it on a screen.
 #pragma once
 
 #include <QPoint>

@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: MIT
 /// @file
 /// The control base: what the layer knows about each control (design
-/// rectangle, alignment, anchors, tab order, creation order), the alignment
-/// layout every host carries, docking, and the forms' font and colour
-/// conventions.
-//
-// Sections: enums - control facts - placement and alignment - children -
-// docking - tab order - fonts and colours
+/// rectangle, alignment, anchors, creation order), how a host places its
+/// controls by them, and the list of a host's controls. Docking, tab order
+/// and the forms' fonts and colours have headers of their own.
 #pragma once
 
 #include <WizardFramework/ui/Events.h>
 
-#include <QColor>
-#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -59,7 +54,13 @@ public:
     ControlFacts &operator=(const ControlFacts &) = delete;
 
 protected:
+    /// For a control with state of its own: its private class derives from
+    /// the facts', so one allocation holds both.
+    explicit ControlFacts(std::unique_ptr<ControlFactsPrivate> facts);
     ~ControlFacts(); ///< never deleted through this base; leaves its host's layout
+
+    /// The facts, for the derived control to reach its own private class.
+    ControlFactsPrivate *factsPrivate() const { return d.get(); }
 
     /// Derived classes call it from setVisible(): a control the layer shows
     /// or hides takes up or gives back its space in its host at once.
@@ -95,28 +96,5 @@ void Realign(QWidget *host);
 QList<QWidget *> Controls(const QWidget *host);
 int ControlCount(const QWidget *host); ///< How many controls Controls() lists.
 QWidget *Control(const QWidget *host, int index); ///< The @p index th of Controls(); throws ui::Error when out of range.
-
-/// The control leaves its earlier host and becomes a child of host, without
-/// a frame when it was a window. Visibility is kept.
-void ManualDock(QWidget *control, QWidget *host);
-
-/// Tab order numbers within a parent, as designed.
-void SetTabOrder(QWidget *w, int order);
-int TabOrder(const QWidget *w); ///< @p w's tab order number; -1 when it has none.
-/// Rebuilds the focus chain of w's window from the tab order numbers.
-void ApplyTabOrder(QWidget *w);
-
-/// The forms' "MS Sans Serif" with a pixel height: its first installed
-/// stand-in (InstallFontSubstitutes()), asked for by name.
-QFont DesignFont(int pixelHeight);
-/// Maps "MS Sans Serif" to the metric-compatible fonts on Linux
-/// (Liberation Sans, DejaVu Sans); TApplication::Initialize() calls it.
-void InstallFontSubstitutes();
-
-/// The platform's button face colour (forms and panels).
-QColor BtnFace();
-QColor BtnText(); ///< The platform's button text colour.
-void SetColor(QWidget *w, const QColor &background); ///< Fills @p w's background with @p background.
-void SetFontColor(QWidget *w, const QColor &text); ///< Draws @p w's text in @p text.
 
 } // namespace ui

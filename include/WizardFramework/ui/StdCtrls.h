@@ -3,6 +3,7 @@
 /// Standard controls: panel, label, push buttons, radio group, edit box.
 #pragma once
 
+#include <WizardFramework/ui/Appearance.h>
 #include <WizardFramework/ui/Controls.h>
 
 #include <QFrame>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QStringList>
 
-class QButtonGroup;
 class QRadioButton;
 
 namespace ui {
@@ -32,18 +32,18 @@ public:
     /// Shows or hides the control; its host makes or takes back room for it at once.
     void setVisible(bool visible) override;
     void BevelOuter(TBevelCut bevel); ///< Sets the outer edge.
-    TBevelCut BevelOuter() const { return FBevel; } ///< The outer edge.
+    TBevelCut BevelOuter() const; ///< The outer edge.
     /// Flat panels draw a single line instead of a 3-D edge.
     void Flat(bool flat);
-    bool Flat() const { return FFlat; } ///< Whether the panel is flat.
+    bool Flat() const; ///< Whether the panel is flat.
 
 protected:
     void paintEvent(QPaintEvent *event) override; ///< Draws the edge.
 
 private:
+    struct Private;
+    Private &priv() const;
     void ApplyFrame();
-    TBevelCut FBevel = bvRaised;
-    bool FFlat = false;
 };
 
 /// A label: a line or a paragraph of text.
@@ -61,13 +61,14 @@ public:
     /// With automatic sizing (the default) the label fits its caption, keeping
     /// its left and top (and its width when it wraps words).
     void AutoSize(bool autoSize);
-    bool AutoSize() const { return FAutoSize; } ///< Whether the label fits its caption.
+    bool AutoSize() const; ///< Whether the label fits its caption.
     void FontHeight(int pixels); ///< Sets the font's height in pixels.
     void FontColor(const QColor &c) { ui::SetFontColor(this, c); } ///< Sets the text colour.
 
 private:
+    struct Private;
+    Private &priv() const;
     void FitCaption();
-    bool FAutoSize = true;
 };
 
 /// What TButton and TcxButton share: a caption and a click handler run
@@ -80,8 +81,8 @@ public:
     void setVisible(bool visible) override;
     QString Caption() const { return text(); } ///< The button's text.
     void Caption(const QString &caption) { setText(caption); } ///< Sets the button's text.
-    const ui::TNotifyEvent &OnClick() const { return FOnClick; } ///< The click handler.
-    void OnClick(ui::TNotifyEvent handler) { FOnClick = std::move(handler); } ///< Sets the click handler.
+    const ui::TNotifyEvent &OnClick() const; ///< The click handler.
+    void OnClick(ui::TNotifyEvent handler); ///< Sets the click handler.
     /// Runs the click handler as a click by the user would.
     void Click();
 
@@ -91,7 +92,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    ui::TNotifyEvent FOnClick;
+    struct Private;
+    Private &priv() const;
 };
 
 /// The standard push button.
@@ -112,9 +114,9 @@ public:
     QString Caption() const { return title(); } ///< The group's caption.
     void Caption(const QString &caption) { setTitle(caption); } ///< Sets the group's caption.
     void Items(const QStringList &items); ///< Makes one radio button per item, none selected.
-    QStringList Items() const { return FItems; } ///< The items' texts.
+    QStringList Items() const; ///< The items' texts.
     void Columns(int columns); ///< Lays the items out in @p columns columns.
-    int Columns() const { return FColumns; } ///< How many columns the items fill.
+    int Columns() const; ///< How many columns the items fill.
     /// -1 when no item is selected. Setting it works on a form never shown.
     int ItemIndex() const;
     void ItemIndex(int index); ///< Selects item @p index; -1 selects none.
@@ -122,11 +124,8 @@ public:
 
 private:
     class ItemsLayout;
-    ItemsLayout *FLayout = nullptr;
-    QStringList FItems;
-    QList<QRadioButton *> FButtons;
-    QButtonGroup *FGroup = nullptr;
-    int FColumns = 1;
+    struct Private;
+    Private &priv() const;
 };
 
 /// A one-line edit box.

@@ -8,7 +8,6 @@
 #include <WizardFramework/ui/Controls.h>
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -76,14 +75,14 @@ public:
     /// Shows or hides the control; its host makes or takes back room for it at once.
     void setVisible(bool visible) override;
 
-    QString Caption() const { return FCaption; } ///< The sheet's caption (its tab's text).
+    QString Caption() const; ///< The sheet's caption (its tab's text).
     void Caption(const QString &caption); ///< Sets the caption and the tab's text.
 
-    TPageControl *PageControl() const { return FPageControl; } ///< The page control it belongs to, if any.
+    TPageControl *PageControl() const; ///< The page control it belongs to, if any.
     /// The sheet becomes the page control's last sheet.
     void PageControl(TPageControl *pageControl);
 
-    bool TabVisible() const { return FTabVisible; } ///< Whether the sheet's tab shows.
+    bool TabVisible() const; ///< Whether the sheet's tab shows.
     void TabVisible(bool visible); ///< Shows or hides the sheet's tab.
 
     int PageIndex() const; ///< The sheet's index in its page control; -1 when in none.
@@ -95,9 +94,8 @@ protected:
 
 private:
     friend class TPageControl;
-    QString FCaption;
-    QPointer<TPageControl> FPageControl;
-    bool FTabVisible = true;
+    struct Private;
+    Private &priv() const;
 };
 
 /// Makes the nearest sheet holding w the active sheet of its page control.

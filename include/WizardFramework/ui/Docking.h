@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+/// @file
+/// Docking: a control, a form included, moved into another host.
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+/// The control leaves its earlier host and becomes a child of host, without
+/// a frame when it was a window, placed by its host's alignment layout.
+/// Visibility is kept; the window's tab order is rebuilt. Throws ui::Error
+/// when either no longer exists or the control is not one of the layer's.
+void ManualDock(QWidget *control, QWidget *host);
+
+} // namespace ui

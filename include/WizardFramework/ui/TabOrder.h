@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+/// @file
+/// The designed tab order: numbers within a parent, turned into the window's
+/// focus chain.
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+/// Tab order numbers within a parent, as designed.
+void SetTabOrder(QWidget *w, int order);
+int TabOrder(const QWidget *w); ///< @p w's tab order number; -1 when it has none.
+/// Rebuilds the focus chain of w's window from the tab order numbers: designed
+/// order first, then creation order, then Qt's own.
+void ApplyTabOrder(QWidget *w);
+
+} // namespace ui

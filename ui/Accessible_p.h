@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// Not installed: what the layer's accessibility factories share. Each module
+// registers the interfaces of its own classes when its first object is made.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+namespace ui {
+
+// Whether Qt asks @p className's factory for exactly T: it asks with the
+// object's own class name first, then with each base class's in turn, so a
+// subclass of T gets T's interface once the walk reaches T.
+template <class T>
+bool AsksFor(const QString &className)
+{
+    return className == QLatin1String(T::staticMetaObject.className());
+}
+
+// Registers factory with Qt, once per factory however often it is called.
+template <QAccessible::InterfaceFactory Factory>
+void InstallAccessibleFactory()
+{
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace ui
