@@ -14,7 +14,9 @@ namespace ui {
 template <class T>
 bool AsksFor(const QString &className)
 {
-    return className == QLatin1String(T::staticMetaObject.className());
+    // Qt asks every factory for every class up the chain: measure the name once.
+    static const QLatin1String name(T::staticMetaObject.className());
+    return className == name;
 }
 
 // Registers factory with Qt, once per factory however often it is called.
