@@ -92,14 +92,15 @@ struct Figure {
     double regressionBound = kNaN;
 };
 
-// The bounds: measured 2026-12-15 over two passes on xcb and offscreen
-// (open 0.865-0.866, start-up 1.032-1.040, growth 0.996-1.016), plus about
-// 2-3 %.
+// The bounds: open measured 2026-12-15 at 0.798 offscreen, after the page
+// area stopped making a tab row (before: 0.865-0.866), plus about 2 %;
+// growth 0.996-1.016 over two passes on xcb and offscreen, plus about 2-3 %
+// (examined since: bench/README.md). Start-up meets its target.
 const Figure kFigures[] = {
-    {"open: ours / QWizard", "open", "qwizard-open", 0.75, 0.89},
+    {"open: ours / QWizard", "open", "qwizard-open", 0.75, 0.82},
     {"open: ours / plain-Qt floor", "open", "floor-open", 1.15},
     {"page change: ours / QWizard", "next", "qwizard-next", 0.36},
-    {"start-up: ours / minimal window", "start-launcher", "start-minimal", 1.02, 1.06},
+    {"start-up: ours / minimal window", "start-launcher", "start-minimal", 1.02},
     {"growth to the 1000th wizard: ours / QWizard", "growth-ours", "growth-qwizard", 1.00, 1.04},
     {"open: Qt-native Wizard / QWizard", "wizard-open", "qwizard-open", 0.90},
     {"page change: Qt-native Wizard / QWizard", "wizard-next", "qwizard-next", 0.75},

@@ -252,23 +252,27 @@ void benchProgress(Ours &ours)
     out("  ours / floor: %s, mean of %d runs per sample; QProgressBar / ours: %s\n", qPrintable(floorPairs.how()),
         kBatch, qPrintable(qbarPairs.how()));
     // On xcb each repaint is a round trip to the X server, a cost that is not
-    // ours to count in instructions: there the wall time is judged, beside
-    // the requests sent, which do not depend on the load. Offscreen the
-    // repaint is ours alone and its time is only reported.
+    // ours to count in instructions, and its wall time swings with the
+    // server's share of two busy CPUs. What crosses to the server does not:
+    // the requests sent per filled-width change, against the floor's, are
+    // judged there, and the wall time stands beside them with its spread.
+    // Offscreen the repaint is ours alone and its time is only reported.
     const bool xcb = platformName() == QLatin1String("xcb");
-    if (xcb)
-        target("progress: ours / floor", spreadOf(floorPairs.ratios()), 1.25, true);
-    else
-        figure("progress: ours / floor (not judged here)", spreadOf(floorPairs.ratios()));
-    figure("progress: ours / floor, CPU time", spreadOf(floorPairs.ratios(true)));
-    if (xcb && lastOursRequests(oursWithFloor) > 0 && fl.back().requests > 0 && changes > 0) {
+    const bool counted = xcb && lastOursRequests(oursWithFloor) > 0 && fl.back().requests > 0 && changes > 0;
+    if (counted) {
         const double oursPer = double(lastOursRequests(oursWithFloor)) / changes;
         const double floorPer = double(fl.back().requests) / changes;
         out("  %-44s %8.2f ours  %8.2f floor\n", "X requests per filled-width change", oursPer, floorPer);
-        target("progress: X requests, ours / floor", exactly(oursPer / floorPer), 1.25, true);
+        target("progress: ours / floor, X requests", exactly(oursPer / floorPer), 1.25, true);
+        figure("progress: ours / floor, wall time (reported)", spreadOf(floorPairs.ratios()));
     } else if (xcb) {
-        out("  X requests: our runs did not all send as many; not judged\n");
+        // Without a count to judge, the wall time is judged, as unsteady as it may be.
+        out("  X requests: our runs did not all send as many; the wall time is judged instead\n");
+        target("progress: ours / floor, wall time", spreadOf(floorPairs.ratios()), 1.25, true);
+    } else {
+        figure("progress: ours / floor (not judged here)", spreadOf(floorPairs.ratios()));
     }
+    figure("progress: ours / floor, CPU time", spreadOf(floorPairs.ratios(true)));
     figure("progress: QProgressBar / ours (speed-up, not judged)", spreadOf(qbarPairs.ratios(false, true)));
     targetExact("progress: one paint per filled-width change",
                 onePerWidth && allEqual && changes > 0 ? double(lastOurs.paints) / changes : kNaN, 1.0,

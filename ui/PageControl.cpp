@@ -134,11 +134,13 @@ struct TTabSheet::Private final : ControlFactsPrivate {
 
 struct TPageControl::Private {
     SheetLayout *FSheets = nullptr; // under the tab row, in the page control's box layout
-    QTabBar *FTabs = nullptr;
+    QBoxLayout *FBox = nullptr;      // the tab row, when made, then the sheets
+    QTabBar *FTabs = nullptr;        // made when the first tab shows
     QList<TTabSheet *> FPages;
     QList<TTabSheet *> FTabOwners; // sheet of each tab bar index
     QPointer<TTabSheet> FActive;
     TTabStyle FStyle = tsTabs;
+    bool FStyleSet = false;
     bool FSyncingTabs = false; // the tab row is being set from here, not by a click
 };
 
@@ -148,17 +150,31 @@ TPageControl::TPageControl(QWidget *parent)
 {
     InstallAccessibleFactory<pageFactory>();
     ui::Register(this);
+    // The tab row on top, when any tab shows, and the sheets below it.
+    d->FBox = new QVBoxLayout(this);
+    d->FBox->setContentsMargins(0, 0, 0, 0);
+    d->FBox->setSpacing(0);
+    d->FBox->setSizeConstraint(QLayout::SetNoConstraint);
+    d->FSheets = new SheetLayout;
+    d->FBox->addLayout(d->FSheets, 1);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+// The tab row, made when a tab first shows: a wizard's page area never
+// shows one, and a QTabBar costs more to make than the rest of the page
+// control.
+QTabBar *TPageControl::Tabs()
+{
+    if (d->FTabs)
+        return d->FTabs;
     d->FTabs = new QTabBar(this);
     d->FTabs->setDrawBase(false);
     d->FTabs->hide();
-    // The tab row on top, when any tab shows, and the sheets below it.
-    auto *box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    box->setSizeConstraint(QLayout::SetNoConstraint);
-    box->addWidget(d->FTabs);
-    d->FSheets = new SheetLayout;
-    box->addLayout(d->FSheets, 1);
+    if (d->FStyleSet) {
+        d->FTabs->setDocumentMode(d->FStyle != tsTabs);
+        d->FTabs->setExpanding(false);
+    }
+    d->FBox->insertWidget(0, d->FTabs);
     const auto activateTab = [this](int index) {
         if (d->FSyncingTabs || index < 0 || index >= d->FTabOwners.size())
             return;
@@ -170,7 +186,7 @@ TPageControl::TPageControl(QWidget *parent)
     // changes nothing Qt would signal.
     connect(d->FTabs, &QTabBar::currentChanged, this, activateTab);
     connect(d->FTabs, &QTabBar::tabBarClicked, this, activateTab);
-    setFocusPolicy(Qt::NoFocus);
+    return d->FTabs;
 }
 
 void TPageControl::setVisible(bool visible)
@@ -190,8 +206,11 @@ TPageControl::~TPageControl()
 void TPageControl::Style(TTabStyle style)
 {
     d->FStyle = style;
-    d->FTabs->setDocumentMode(style != tsTabs);
-    d->FTabs->setExpanding(false);
+    d->FStyleSet = true;
+    if (d->FTabs) {
+        d->FTabs->setDocumentMode(style != tsTabs);
+        d->FTabs->setExpanding(false);
+    }
 }
 
 TTabStyle TPageControl::Style() const
@@ -240,6 +259,8 @@ void TPageControl::ActivePage(TTabSheet *sheet)
     }
     if (before)
         before->setVisible(false);
+    if (!d->FTabs)
+        return;
     d->FSyncingTabs = true;
     d->FTabs->setCurrentIndex(int(d->FTabOwners.indexOf(sheet)));
     d->FSyncingTabs = false;
@@ -248,7 +269,7 @@ void TPageControl::ActivePage(TTabSheet *sheet)
 QRect TPageControl::SheetArea() const
 {
     QRect r = rect();
-    if (!d->FTabs->isHidden())
+    if (d->FTabs && !d->FTabs->isHidden())
         r.setTop(d->FTabs->sizeHint().height());
     return r;
 }
@@ -288,18 +309,22 @@ void TPageControl::TabsChanged(bool hidden)
 
 void TPageControl::RebuildTabs()
 {
-    d->FSyncingTabs = true;
-    while (d->FTabs->count() > 0)
-        d->FTabs->removeTab(0);
     d->FTabOwners.clear();
-    for (TTabSheet *s : d->FPages) {
-        if (!s->TabVisible())
-            continue;
-        d->FTabs->addTab(s->Caption());
-        d->FTabOwners << s;
+    for (TTabSheet *s : d->FPages)
+        if (s->TabVisible())
+            d->FTabOwners << s;
+    if (!d->FTabs && d->FTabOwners.isEmpty()) {
+        LayOutNow(this);
+        return;
     }
-    d->FTabs->setVisible(!d->FTabOwners.isEmpty());
-    d->FTabs->setCurrentIndex(int(d->FTabOwners.indexOf(d->FActive.data())));
+    QTabBar *tabs = Tabs();
+    d->FSyncingTabs = true;
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+    for (TTabSheet *s : std::as_const(d->FTabOwners))
+        tabs->addTab(s->Caption());
+    tabs->setVisible(!d->FTabOwners.isEmpty());
+    tabs->setCurrentIndex(int(d->FTabOwners.indexOf(d->FActive.data())));
     d->FSyncingTabs = false;
     LayOutNow(this);
 }

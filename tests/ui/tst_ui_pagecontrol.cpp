@@ -86,6 +86,8 @@ private slots:
     void hidingATabWithNoTabLeftClearsTheActiveSheet();
     void hiddenTabSheetCanStillBecomeActive();
     void tabRowFollowsTheVisibleTabs();
+    void tabRowKeepsTheStyleSetBeforeItShows_data();
+    void tabRowKeepsTheStyleSetBeforeItShows();
     void clickingATabActivatesItsSheet();
     void showingAControlInsideASheetActivatesIt_data();
     void showingAControlInsideASheetActivatesIt();
@@ -370,6 +372,44 @@ void TestPageControl::tabRowFollowsTheVisibleTabs()
     QCOMPARE(tabs->count(), 0);
     QCOMPARE(rig.pages->SheetArea(), rig.pages->rect());
     QCOMPARE(rig.sheets[0]->geometry(), rig.pages->rect());
+}
+
+// The tab row looks the same whether the style was set while no tab showed
+// or after the row had shown.
+void TestPageControl::tabRowKeepsTheStyleSetBeforeItShows_data()
+{
+    QTest::addColumn<TTabStyle>("style");
+    QTest::addColumn<bool>("documentMode");
+    QTest::newRow("tabs") << tsTabs << false;
+    QTest::newRow("buttons") << tsButtons << true;
+    QTest::newRow("flat buttons") << tsFlatButtons << true;
+}
+
+void TestPageControl::tabRowKeepsTheStyleSetBeforeItShows()
+{
+    QFETCH(TTabStyle, style);
+    QFETCH(bool, documentMode);
+    // No tab has shown yet: the sheets hide theirs before they join.
+    Rig before(0);
+    for (int i = 0; i < 2; ++i) {
+        auto *sheet = new TTabSheet(before.pages);
+        sheet->TabVisible(false);
+        sheet->PageControl(before.pages);
+        before.sheets << sheet;
+    }
+    before.pages->Style(style);
+    before.sheets[1]->TabVisible(true);
+    Rig after(2, true);
+    after.pages->Style(style);
+    for (Rig *rig : {&before, &after}) {
+        auto *tabs = rig->pages->findChild<QTabBar *>();
+        QVERIFY(tabs);
+        QVERIFY(!tabs->isHidden());
+        QCOMPARE(tabs->documentMode(), documentMode);
+        QVERIFY(!tabs->expanding());
+        QCOMPARE(qobject_cast<QBoxLayout *>(rig->pages->layout())->itemAt(0)->widget(), tabs);
+    }
+    QCOMPARE(before.pages->SheetArea().top(), after.pages->findChild<QTabBar *>()->sizeHint().height());
 }
 
 void TestPageControl::clickingATabActivatesItsSheet()

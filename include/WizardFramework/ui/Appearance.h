@@ -10,7 +10,8 @@ class QWidget;
 
 namespace ui {
 
-/// "MS Sans Serif" with a pixel height, as the forms are designed.
+/// The forms' "MS Sans Serif" with a pixel height: its first installed
+/// stand-in (InstallFontSubstitutes()), asked for by name.
 QFont DesignFont(int pixelHeight);
 /// Maps "MS Sans Serif" to the metric-compatible fonts on Linux
 /// (Liberation Sans, DejaVu Sans); TApplication::Initialize() calls it.

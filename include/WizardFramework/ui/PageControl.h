@@ -58,6 +58,7 @@ private:
     void Detach(TTabSheet *sheet);
     void TabsChanged(bool hidden);
     void RebuildTabs();
+    QTabBar *Tabs(); // the tab row, made on first need
 
     struct Private;
     std::unique_ptr<Private> d;
