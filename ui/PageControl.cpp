@@ -160,6 +160,15 @@ TPageControl::TPageControl(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+// Buttons and flat buttons draw as document-mode tabs that keep their size.
+void styleTabs(QTabBar *tabs, TTabStyle style)
+{
+    tabs->setDocumentMode(style != tsTabs);
+    tabs->setExpanding(false);
+}
+} // namespace
+
 // The tab row, made when a tab first shows: a wizard's page area never
 // shows one, and a QTabBar costs more to make than the rest of the page
 // control.
@@ -170,10 +179,8 @@ QTabBar *TPageControl::Tabs()
     d->FTabs = new QTabBar(this);
     d->FTabs->setDrawBase(false);
     d->FTabs->hide();
-    if (d->FStyleSet) {
-        d->FTabs->setDocumentMode(d->FStyle != tsTabs);
-        d->FTabs->setExpanding(false);
-    }
+    if (d->FStyleSet)
+        styleTabs(d->FTabs, d->FStyle);
     d->FBox->insertWidget(0, d->FTabs);
     const auto activateTab = [this](int index) {
         if (d->FSyncingTabs || index < 0 || index >= d->FTabOwners.size())
@@ -207,10 +214,8 @@ void TPageControl::Style(TTabStyle style)
 {
     d->FStyle = style;
     d->FStyleSet = true;
-    if (d->FTabs) {
-        d->FTabs->setDocumentMode(style != tsTabs);
-        d->FTabs->setExpanding(false);
-    }
+    if (d->FTabs)
+        styleTabs(d->FTabs, style);
 }
 
 TTabStyle TPageControl::Style() const
@@ -280,7 +285,12 @@ void TPageControl::Attach(TTabSheet *sheet)
     if (sheet->parentWidget() != this)
         sheet->setParent(this);
     d->FSheets->addSheet(sheet);
-    RebuildTabs(); // which places every sheet, this one included
+    // A sheet that joins without its tab is as one whose tab was just hidden
+    // (which never makes a tab row); both place every sheet, this one included.
+    if (sheet->TabVisible())
+        RebuildTabs();
+    else
+        TabsChanged(true);
 }
 
 void TPageControl::Detach(TTabSheet *sheet)

@@ -71,16 +71,10 @@ void TPagina::Add(int aNivel, const QString &aAlias, const QString &aDescription
     auto *sheet = new TTabSheet(pages);
     FPagina = sheet;
     sheet->Caption(aAlias);
-    // Tabless before it joins, so that the page area never makes a tab row;
-    // then what hiding its tab after joining does: with no tab left to
-    // show, the page control has no active sheet.
+    // Tabless before it joins, so that the page area never makes a tab row
+    // (joining tabless is as hiding the tab after joining).
     sheet->TabVisible(false);
     sheet->PageControl(pages);
-    bool anyTab = false;
-    for (int i = 0; i < pages->PageCount() && !anyTab; ++i)
-        anyTab = pages->Pages(i)->TabVisible();
-    if (!anyTab)
-        pages->ActivePage(nullptr);
 
     // Docking is the step that fails without a form: the sheet already exists.
     TWinControl *form = require(FForm, "the hosted form");
