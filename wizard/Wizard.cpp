@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -63,6 +64,15 @@ private:
         return nullptr;
     }
 };
+
+// The dialog's size grip: to a screen reader a grip named for what it does,
+// not an unnamed object of no role.
+QAccessibleInterface *gripFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QSizeGrip") && qobject_cast<Wizard *>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grip);
+    return nullptr;
+}
 
 constexpr int kButtons = 5;
 
@@ -113,6 +123,7 @@ struct Wizard::Private {
     std::array<QString, kButtons> customText; // empty: the translated default
     bool helpVisible = false;
     OneClickPerEnter *enter = nullptr;
+    QPointer<QSizeGrip> grip; // QDialog's own, named for screen readers
     QString defaultTitle; // the title the wizard gave itself, retranslated
 
     Page *find(const QString &alias)
@@ -314,6 +325,8 @@ void Wizard::Private::retranslate()
     banner->setAccessibleName(Wizard::tr("Wizard banner"));
     progress->setAccessibleName(Wizard::tr("Progress"));
     buttonRow->setAccessibleName(Wizard::tr("Wizard navigation"));
+    if (grip)
+        grip->setAccessibleName(Wizard::tr("Resize the wizard"));
     const QString text = shownDescription(current());
     description->setText(text);
     area->setAccessibleName(text);
@@ -442,6 +455,11 @@ Wizard::Wizard(QWidget *parent)
     setTabOrder(d->buttons[NextButton], d->buttons[FinishButton]);
 
     setSizeGripEnabled(true);
+    // QDialog makes the grip and keeps it to itself: there is no other way
+    // to it than among the dialog's children.
+    static const bool gripAccessible = (QAccessible::installFactory(gripFactory), true);
+    Q_UNUSED(gripAccessible);
+    d->grip = findChild<QSizeGrip *>(QString(), Qt::FindDirectChildrenOnly);
     d->retranslate();
     d->updateButtons();
 }

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -651,6 +652,14 @@ private Q_SLOTS:
         QCOMPARE(iface->role(), QAccessible::ProgressBar);
         QCOMPARE(iface->valueInterface()->currentValue().toInt(), 50);
         QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("25%"));
+
+        // The size grip is a named grip, not an unnamed object of no role.
+        const QList<QSizeGrip *> grips = w.findChildren<QSizeGrip *>();
+        QCOMPARE(grips.size(), 1);
+        QAccessibleInterface *grip = QAccessible::queryAccessibleInterface(grips.front());
+        QVERIFY(grip);
+        QCOMPARE(grip->role(), QAccessible::Grip);
+        QCOMPARE(grip->text(QAccessible::Name), QStringLiteral("Resize the wizard"));
     }
 
     void theProgressBarBehavesLikeQProgressBar_data()

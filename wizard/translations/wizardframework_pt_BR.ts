@@ -43,5 +43,9 @@
         <source>Wizard navigation</source>
         <translation>Navegação do assistente</translation>
     </message>
+    <message>
+        <source>Resize the wizard</source>
+        <translation>Redimensionar o assistente</translation>
+    </message>
 </context>
 </TS>
