@@ -4,6 +4,9 @@
 #include <WizardFramework/wizard/Wizard.h>
 
 #include "Banner_p.h"
+#include "WizardBanner_p.h"
+#include "WizardButtonRow_p.h"
+#include "WizardPageArea_p.h"
 
 #include <WizardFramework/ui/Events.h>
 #include "ui/HeldKeys_p.h"
@@ -11,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QStackedLayout>
 #include <QStyle>
@@ -31,39 +36,6 @@ namespace WizardFramework {
 // ---------------------------------------------------------------- page area
 
 namespace {
-
-// The area that shows one page at a time. Screen readers hear a pane named
-// by the page's description; the stacked pages behind it are not listed.
-class WizardPageArea : public QWidget {
-    Q_OBJECT
-public:
-    // Pages are sized by their size hints: a page whose layout has no
-    // height-for-width answers 0 to QStackedLayout's, which would let a
-    // word-wrapped page elsewhere shrink the whole area to its minimum.
-    class Stack : public QStackedLayout {
-    public:
-        using QStackedLayout::QStackedLayout;
-        bool hasHeightForWidth() const override { return false; }
-    };
-
-    explicit WizardPageArea(QWidget *parent)
-        : QWidget(parent)
-        , stack(new Stack(this))
-    {
-        static const bool accessible = (QAccessible::installFactory(factory), true);
-        Q_UNUSED(accessible);
-    }
-
-    QStackedLayout *const stack;
-
-private:
-    static QAccessibleInterface *factory(const QString &className, QObject *object)
-    {
-        if (className == QLatin1String(WizardPageArea::staticMetaObject.className()))
-            return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
-        return nullptr;
-    }
-};
 
 // The dialog's size grip: to a screen reader a grip named for what it does,
 // not an unnamed object of no role.
@@ -114,10 +86,10 @@ struct Wizard::Private {
     QStringList history; // first page first, current page last
     std::function<QString(const QString &)> route;
 
-    ui::ImageView *banner = nullptr;
-    QLabel *description = nullptr;
-    WizardPageArea *area = nullptr;
-    QWidget *buttonRow = nullptr;
+    WizardBanner *banner = nullptr;
+    WizardPageScroller *scroller = nullptr;
+    WizardPageArea *area = nullptr; // the scroller's
+    WizardButtonRow *buttonRow = nullptr;
     ProgressBar *progress = nullptr;
     std::array<QPushButton *, kButtons> buttons{};
     std::array<QString, kButtons> customText; // empty: the translated default
@@ -161,6 +133,9 @@ struct Wizard::Private {
     void show(Page &p);
     void updateButtons();
     void focusFirst();
+    void orderTabs();
+    QSize room() const;
+    QSize roomForPages() const;
     void retranslate();
     void forget(QObject *page);
 };
@@ -261,11 +236,20 @@ void Wizard::Private::show(Page &p)
     QWidget *w = p.widget;
     if (!w)
         return;
-    area->stack->setCurrentWidget(w);
+    // A screen reader follows the focus. It leaves the old page (or the
+    // button clicked, which may be about to hide) without landing on
+    // anything, the area is named for the new page, and only then does the
+    // focus go to the new page: the reader announces the page, not the
+    // buttons the focus would pass through as they hide and show.
+    if (QWidget *focus = QApplication::focusWidget(); focus && q->isAncestorOf(focus))
+        focus->clearFocus();
+    area->stack()->setCurrentWidget(w);
     const QString text = shownDescription(&p);
-    description->setText(text);
+    banner->setDescription(text);
     area->setAccessibleName(text);
     updateButtons();
+    orderTabs();
+    scroller->ensureVisible(0, 0, 0, 0); // a new page is read from its top
     focusFirst();
     const QString alias = p.alias;
     const int level = p.level;
@@ -302,15 +286,73 @@ void Wizard::Private::focusFirst()
             if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
                 && w->isVisibleTo(page)) {
                 w->setFocus(Qt::TabFocusReason);
+                scroller->ensureWidgetVisible(w);
                 return;
             }
         }
+        // Nothing on the page takes the focus: the page itself does, so a
+        // screen reader reads its text (on a button it read the button).
+        // Enter still presses the default button.
+        page->setFocus(Qt::OtherFocusReason);
+        return;
     }
-    QPushButton *fallback = buttons[NextButton]->isDefault() ? buttons[NextButton] : buttons[FinishButton];
-    if (fallback->isVisibleTo(q) && fallback->isEnabled())
-        fallback->setFocus(Qt::TabFocusReason);
-    else if (buttons[CancelButton]->isVisibleTo(q))
+    if (buttons[CancelButton]->isVisibleTo(q))
         buttons[CancelButton]->setFocus(Qt::TabFocusReason);
+}
+
+// Tab goes through the page's fields, then along the button row as it
+// shows (the style's order, mirrored right to left): the row's buttons go
+// last in the window's focus chain, after every page's widgets (a page
+// added later joins the chain at its end, so this runs on each page change).
+void Wizard::Private::orderTabs()
+{
+    const QList<QAbstractButton *> row = buttonRow->buttonsInRowOrder();
+    if (row.isEmpty())
+        return;
+    QWidget *anchor = q->previousInFocusChain();
+    while (anchor != q && row.contains(static_cast<QAbstractButton *>(anchor)))
+        anchor = anchor->previousInFocusChain();
+    // Already in order (the usual case): nothing to move.
+    QWidget *w = anchor->nextInFocusChain();
+    bool ordered = true;
+    for (QAbstractButton *b : row) {
+        if (w != b) {
+            ordered = false;
+            break;
+        }
+        w = w->nextInFocusChain();
+    }
+    if (ordered)
+        return;
+    QWidget *previous = anchor == q ? nullptr : anchor; // nothing but buttons yet
+    for (QAbstractButton *b : row) {
+        if (previous)
+            QWidget::setTabOrder(previous, b);
+        previous = b;
+    }
+}
+
+// The most the whole window may take: the screen's free area, less the
+// window manager's frame (guessed as a title bar until the window shows).
+QSize Wizard::Private::room() const
+{
+    QScreen *screen = q->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize frame = q->frameGeometry().size() - q->geometry().size();
+    if (!q->testAttribute(Qt::WA_WState_Created) || frame.isEmpty())
+        frame = QSize(0, q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
+    return (screen->availableGeometry().size() - frame).expandedTo(QSize(0, 0));
+}
+
+// What the page area may take: the room less the banner, the margins and
+// the button row (as tall as they are at the window's width).
+QSize Wizard::Private::roomForPages() const
+{
+    const QSize all = room();
+    const int margin = q->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, q);
+    const int chrome = banner->minimumSizeHint().height() + 2 * margin + buttonRow->minimumSizeHint().height();
+    return QSize(std::max(0, all.width() - 2 * margin), std::max(0, all.height() - chrome));
 }
 
 void Wizard::Private::retranslate()
@@ -322,13 +364,13 @@ void Wizard::Private::retranslate()
     if (q->windowTitle() == defaultTitle)
         q->setWindowTitle(title);
     defaultTitle = title;
-    banner->setAccessibleName(Wizard::tr("Wizard banner"));
+    banner->pictureView()->setAccessibleName(Wizard::tr("Wizard banner"));
     progress->setAccessibleName(Wizard::tr("Progress"));
     buttonRow->setAccessibleName(Wizard::tr("Wizard navigation"));
     if (grip)
         grip->setAccessibleName(Wizard::tr("Resize the wizard"));
     const QString text = shownDescription(current());
-    description->setText(text);
+    banner->setDescription(text);
     area->setAccessibleName(text);
 }
 
@@ -368,54 +410,29 @@ Wizard::Wizard(QWidget *parent)
 {
     d->q = this;
 
-    d->banner = new ui::ImageView(this);
+    d->banner = new WizardBanner(this);
     d->banner->setPicture(BannerPicture());
-    d->banner->setStretched(true);
-    // As wide as the window, whatever the picture's own width; as tall as
-    // the picture.
-    d->banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    d->description = new QLabel(d->banner);
-    d->description->setWordWrap(true);
-    d->description->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    QPalette white = d->description->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    d->description->setPalette(white);
-    // The banner keeps the picture's height: a word-wrapped description
-    // asking for height-for-width would make the whole window's default
-    // height follow it instead of the pages' size hints.
-    struct BannerLayout : QHBoxLayout {
-        using QHBoxLayout::QHBoxLayout;
-        bool hasHeightForWidth() const override { return false; }
-    };
-    auto *bannerLayout = new BannerLayout(d->banner);
-    bannerLayout->setContentsMargins(8, 6, 8, 6);
-    bannerLayout->addStretch(1);
-    bannerLayout->addWidget(d->description, 2);
 
-    d->area = new WizardPageArea(this);
+    d->scroller = new WizardPageScroller(this);
+    d->scroller->setRoom([this] { return d->roomForPages(); });
+    d->area = d->scroller->area();
 
-    d->buttonRow = new QWidget(this);
-    auto *row = new QHBoxLayout(d->buttonRow);
+    d->buttonRow = new WizardButtonRow(this);
     // Enter presses the focused button, else the default one (QDialog's
     // rule); a held Enter presses once.
     ui::WatchHeldKeys();
     d->enter = new OneClickPerEnter(this);
     installEventFilter(d->enter);
+    std::array<QAbstractButton *, kButtons> buttons{};
     for (int b = 0; b < kButtons; ++b) {
         d->buttons[b] = new QPushButton(d->buttonRow);
         d->buttons[b]->installEventFilter(d->enter);
+        buttons[b] = d->buttons[b];
     }
+    d->buttons[HelpButton]->setVisible(false);
     d->progress = new ProgressBar(d->buttonRow);
     d->progress->setVisible(false);
-    row->addWidget(d->buttons[HelpButton]);
-    row->addWidget(d->progress, 1);
-    row->addStretch(1);
-    row->addWidget(d->buttons[CancelButton]);
-    row->addSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
-    row->addWidget(d->buttons[BackButton]);
-    row->addWidget(d->buttons[NextButton]);
-    row->addWidget(d->buttons[FinishButton]);
-    d->buttons[HelpButton]->setVisible(false);
+    d->buttonRow->setButtons(buttons, d->progress);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -424,10 +441,10 @@ Wizard::Wizard(QWidget *parent)
     auto *body = new QVBoxLayout;
     const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
     body->setContentsMargins(margin, margin, margin, margin);
-    body->addWidget(d->area, 1);
+    body->addWidget(d->scroller, 1);
     body->addWidget(d->buttonRow);
     layout->addLayout(body, 1);
-    row->setContentsMargins(0, margin, 0, 0);
+    d->buttonRow->layout()->setContentsMargins(0, margin, 0, 0);
 
     // Buttons act through the guarded dispatch: a throwing slot is reported,
     // never unwound through Qt.
@@ -447,12 +464,8 @@ Wizard::Wizard(QWidget *parent)
     act(CancelButton, [this] { reject(); });
     act(HelpButton, [this] { Q_EMIT helpRequested(); });
 
-    // The pages follow the page area in the tab order, then the buttons.
-    setTabOrder(d->area, d->buttons[HelpButton]);
-    setTabOrder(d->buttons[HelpButton], d->buttons[CancelButton]);
-    setTabOrder(d->buttons[CancelButton], d->buttons[BackButton]);
-    setTabOrder(d->buttons[BackButton], d->buttons[NextButton]);
-    setTabOrder(d->buttons[NextButton], d->buttons[FinishButton]);
+    // The pages' fields, then the row's buttons in the row's order.
+    d->orderTabs();
 
     setSizeGripEnabled(true);
     // QDialog makes the grip and keeps it to itself: there is no other way
@@ -493,7 +506,7 @@ void Wizard::addPage(QWidget *page, const QString &alias, int level)
     p.alias = alias;
     p.level = level;
     d->pages.push_back(std::move(p));
-    d->area->stack->addWidget(page); // the wizard owns it from now on
+    d->area->stack()->addWidget(page); // the wizard owns it from now on
     connect(page, &QObject::destroyed, this, [this](QObject *o) { d->forget(o); });
     // A page added after the current one may turn its Finish into Next.
     if (!d->history.isEmpty())
@@ -542,7 +555,7 @@ void Wizard::setPageDescription(QWidget *page, const QString &text)
         return;
     p->description = text;
     if (p == d->current()) {
-        d->description->setText(d->shownDescription(p));
+        d->banner->setDescription(d->shownDescription(p));
         d->area->setAccessibleName(d->shownDescription(p));
     }
 }
@@ -752,10 +765,22 @@ void Wizard::setBannerPicture(const QIcon &picture)
     d->banner->setPicture(picture);
 }
 
+void Wizard::addActionButton(QAbstractButton *button)
+{
+    d->buttonRow->addActionButton(button);
+    d->orderTabs();
+}
+
+QList<QAbstractButton *> Wizard::actionButtons() const
+{
+    return d->buttonRow->actionButtons();
+}
+
 QSize Wizard::sizeHint() const
 {
-    // Room for the largest page, and never smaller than a usual wizard.
-    return QDialog::sizeHint().expandedTo(QSize(500, 360));
+    // Room for the largest page, and never smaller than a usual wizard;
+    // but never larger than the screen (the page area scrolls instead).
+    return QDialog::sizeHint().expandedTo(QSize(500, 360)).boundedTo(d->room());
 }
 
 // ---------------------------------------------------------------- events

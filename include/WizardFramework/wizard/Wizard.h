@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFlags>
 #include <QIcon>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -124,6 +125,12 @@ public:
     ProgressBar *progressBar() const;
     /// The picture along the top, behind the page's description.
     void setBannerPicture(const QIcon &picture);
+    /// Adds @p button at the start of the row, after Help and the action
+    /// buttons added before it; the wizard takes ownership. What it does is
+    /// up to its own signals; it shows on every page unless you hide it.
+    void addActionButton(QAbstractButton *button);
+    /// The buttons addActionButton() added, first to last (those deleted since left out).
+    QList<QAbstractButton *> actionButtons() const;
 
     QSize sizeHint() const override; ///< Room for the largest page's size hint.
 
