@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -249,7 +250,7 @@ void Wizard::Private::show(Page &p)
     area->setAccessibleName(text);
     updateButtons();
     orderTabs();
-    scroller->ensureVisible(0, 0, 0, 0); // a new page is read from its top
+    scroller->pageChanged(); // measured at once, and read from its top
     focusFirst();
     const QString alias = p.alias;
     const int level = p.level;
@@ -333,15 +334,18 @@ void Wizard::Private::orderTabs()
 }
 
 // The most the whole window may take: the screen's free area, less the
-// window manager's frame (guessed as a title bar until the window shows).
+// window manager's frame (until the window shows, a title bar and borders
+// of a few pixels, on the generous side).
 QSize Wizard::Private::room() const
 {
     QScreen *screen = q->screen();
     if (!screen)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     QSize frame = q->frameGeometry().size() - q->geometry().size();
-    if (!q->testAttribute(Qt::WA_WState_Created) || frame.isEmpty())
-        frame = QSize(0, q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
+    if (!q->testAttribute(Qt::WA_WState_Created) || frame.isEmpty()) {
+        const int border = 8;
+        frame = QSize(2 * border, 2 * border + q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
+    }
     return (screen->availableGeometry().size() - frame).expandedTo(QSize(0, 0));
 }
 
@@ -789,6 +793,15 @@ void Wizard::setVisible(bool visible)
 {
     if (visible && d->history.isEmpty())
         restart();
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Resized)) {
+        // The size it asks for, within the screen's room (Qt's default
+        // would take two thirds of the screen's width at most, and then
+        // wrap the banner's text into more lines than need be).
+        ensurePolished();
+        if (layout())
+            layout()->activate();
+        resize(sizeHint().expandedTo(minimumSize()).boundedTo(d->room()));
+    }
     QDialog::setVisible(visible);
     if (visible)
         d->focusFirst();
@@ -814,8 +827,29 @@ void Wizard::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
+void Wizard::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Grown by a page or a font (never past the screen's room), the window
+    // moves back onto the screen where it would stick out.
+    if (!isVisible() || isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect free = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (free.contains(frame) || frame.width() > free.width() || frame.height() > free.height())
+        return;
+    QPoint to = frame.topLeft();
+    to.setX(std::clamp(to.x(), free.left(), free.right() + 1 - frame.width()));
+    to.setY(std::clamp(to.y(), free.top(), free.bottom() + 1 - frame.height()));
+    move(to);
+}
+
 void Wizard::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::StyleChange) {
+        d->buttonRow->followStyle();
+        d->orderTabs();
+    }
     if (event->type() == QEvent::LanguageChange)
         d->retranslate();
     QDialog::changeEvent(event);

@@ -88,6 +88,11 @@ int WizardButtonRow::buttonLayout() const
     return m_layoutStyle;
 }
 
+void WizardButtonRow::followStyle()
+{
+    arrange();
+}
+
 // Lays the row out afresh in the order the style gives.
 void WizardButtonRow::arrange()
 {
@@ -95,10 +100,13 @@ void WizardButtonRow::arrange()
         return;
     while (QLayoutItem *item = m_layout->takeAt(0))
         delete item; // the widgets stay; only the items go
-    const int order = style()->styleHint(QStyle::SH_DialogButtonLayout, nullptr, this);
+    // The window's style: a style set on the wizard alone is the one its
+    // desktop's order comes from.
+    const QStyle *style = window()->style();
+    const int order = style->styleHint(QStyle::SH_DialogButtonLayout, nullptr, this);
     m_layoutStyle = order;
     const bool cancelFirst = order == QDialogButtonBox::GnomeLayout || order == QDialogButtonBox::MacLayout;
-    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    const int gap = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
 
     m_layout->addWidget(m_buttons[Wizard::HelpButton]);
     for (const QPointer<QAbstractButton> &b : std::as_const(m_actions))

@@ -49,6 +49,10 @@ public:
     QList<QAbstractButton *> buttonsInRowOrder() const;
     /// The QDialogButtonBox::ButtonLayout the row is arranged in.
     int buttonLayout() const;
+    /// Arranges the row again for the window's style (the window calls it
+    /// when its style changes: a style set on a window alone does not
+    /// reach its children).
+    void followStyle();
 
 protected:
     bool event(QEvent *event) override;

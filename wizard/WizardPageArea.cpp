@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
 
@@ -121,6 +122,15 @@ QSize WizardPageScroller::sizeHint() const
             s = s.expandedTo(page->sizeHint()).expandedTo(WizardPageArea::minimumFor(page, width));
     const int frame = 2 * frameWidth();
     return (s + QSize(frame, frame)).boundedTo(limit());
+}
+
+void WizardPageScroller::pageChanged()
+{
+    // QScrollArea sizes its widget for height-for-width on a layout request
+    // to itself; the stack's page change only reaches the viewport.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+    ensureVisible(0, 0, 0, 0);
 }
 
 void WizardPageScroller::resizeEvent(QResizeEvent *event)

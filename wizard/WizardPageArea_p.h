@@ -45,6 +45,8 @@ public:
     void setRoom(std::function<QSize()> room);
     /// Whether the page on show is larger than the area, so it scrolls.
     bool isScrolling() const;
+    /// Measures the page on show afresh, at once, and scrolls to its top.
+    void pageChanged();
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;

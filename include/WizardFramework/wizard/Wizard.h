@@ -154,7 +154,8 @@ protected:
     void setVisible(bool visible) override; ///< Starts at the first page when nothing shows yet.
     void keyPressEvent(QKeyEvent *event) override; ///< Escape rejects only while Cancel shows.
     void closeEvent(QCloseEvent *event) override; ///< The close box rejects only while Cancel shows.
-    void changeEvent(QEvent *event) override; ///< Retranslates the texts on a language change.
+    void changeEvent(QEvent *event) override; ///< Retranslates the texts on a language change; follows the style.
+    void resizeEvent(QResizeEvent *event) override; ///< Keeps a window that grew on the screen.
 
 private:
     struct Private;
