@@ -144,6 +144,13 @@ void WizardPageScroller::resizeEvent(QResizeEvent *event)
     }
 }
 
+void WizardPageScroller::changeEvent(QEvent *event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateScrollNote();
+}
+
 // The width the pages get: the area's, once a layout has given it one.
 int WizardPageScroller::pageWidth() const
 {
@@ -161,7 +168,7 @@ void WizardPageScroller::updateScrollNote()
 {
     const QString note = isScrolling() ? Wizard::tr("The page is larger than the window: scroll to see all of it.")
                                        : QString();
-    if (note != accessibleDescription())
+    if (note != accessibleDescription()) // a screen reader hears of the change
         setAccessibleDescription(note);
 }
 

@@ -47,5 +47,9 @@
         <source>Resize the wizard</source>
         <translation>Redimensionar o assistente</translation>
     </message>
+    <message>
+        <source>The page is larger than the window: scroll to see all of it.</source>
+        <translation>A página é maior que a janela: role para vê-la inteira.</translation>
+    </message>
 </context>
 </TS>

@@ -42,6 +42,13 @@ using ProgressBar = ui::ProgressBar;
 /// Finish accepts the dialog; Cancel, Escape and the window's close box
 /// reject it, each only while the page shows Cancel. Next (or Finish where
 /// Next is hidden) is the default button, so Enter in a line edit presses it.
+///
+/// The buttons stand in the order the style gives dialog buttons
+/// (QStyle::SH_DialogButtonLayout): Help, the action buttons and the progress
+/// bar first, then Back, Next or Finish, Cancel on Windows and KDE, or
+/// Cancel, Back, Next or Finish on GNOME and macOS. They keep their places
+/// from page to page. The window stays within the screen's free area; a page
+/// that needs more scrolls.
 class Wizard : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString currentAlias READ currentAlias NOTIFY currentPageChanged)
