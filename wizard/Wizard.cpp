@@ -310,8 +310,11 @@ void Wizard::Private::orderTabs()
     const QList<QAbstractButton *> row = buttonRow->buttonsInRowOrder();
     if (row.isEmpty())
         return;
+    const auto inRow = [&row](const QWidget *w) {
+        return std::any_of(row.cbegin(), row.cend(), [w](const QAbstractButton *b) { return b == w; });
+    };
     QWidget *anchor = q->previousInFocusChain();
-    while (anchor != q && row.contains(static_cast<QAbstractButton *>(anchor)))
+    while (anchor != q && inRow(anchor))
         anchor = anchor->previousInFocusChain();
     // Already in order (the usual case): nothing to move.
     QWidget *w = anchor->nextInFocusChain();
