@@ -365,8 +365,12 @@ void Wizard::Private::enter(const QString &alias, bool askRoute)
     // anything, the area is named for the new page, and only then does the
     // focus go to the new page: the reader announces the page, not the
     // buttons the focus would pass through as they hide and show.
-    if (QWidget *focus = QApplication::focusWidget(); focus && q->isAncestorOf(focus))
-        focus->clearFocus();
+    if (QWidget *focus = QApplication::focusWidget(); focus && q->isAncestorOf(focus)) {
+        QPointer<Wizard> self(q);
+        focus->clearFocus(); // the field's focus-out may run the application's code
+        if (!self || currentAlias() != alias || !(p = find(alias)) || !p->widget)
+            return;
+    }
     area->stack()->setCurrentWidget(p->widget);
     const QString text = shownDescription(p);
     banner->setDescription(text);
