@@ -74,7 +74,7 @@ void WizardBanner::setTitle(const QString &title)
         return;
     m_title->setText(title);
     m_title->setVisible(!title.isEmpty());
-    refit();
+    textsChanged();
 }
 
 QString WizardBanner::title() const
@@ -88,7 +88,7 @@ void WizardBanner::setDescription(const QString &description)
         return;
     m_description->setText(description);
     m_description->setVisible(!description.isEmpty());
-    refit();
+    textsChanged();
 }
 
 QString WizardBanner::description() const
@@ -99,7 +99,7 @@ QString WizardBanner::description() const
 void WizardBanner::setPicture(const QIcon &picture)
 {
     m_picture->setPicture(picture);
-    refit();
+    textsChanged(); // the picture's height is the least the banner takes
 }
 
 ui::ImageView *WizardBanner::pictureView() const
@@ -124,10 +124,17 @@ QWidget *WizardBanner::panel() const
 
 int WizardBanner::heightForWidth(int width) const
 {
+    for (int i : {0, 1})
+        if (width == m_cachedWidth[i])
+            return m_cachedHeight[i];
     QLayout *l = layout();
     const int text = l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
     // The picture's logical height, whatever the screen's pixel ratio.
-    return std::max(text, m_picture->sizeHint().height());
+    m_cachedWidth[1] = m_cachedWidth[0];
+    m_cachedHeight[1] = m_cachedHeight[0];
+    m_cachedWidth[0] = width;
+    m_cachedHeight[0] = std::max(text, m_picture->sizeHint().height());
+    return m_cachedHeight[0];
 }
 
 bool WizardBanner::hasHeightForWidth() const
@@ -149,10 +156,9 @@ bool WizardBanner::event(QEvent *event)
 {
     const bool done = QWidget::event(event);
     switch (event->type()) {
-    case QEvent::LayoutRequest: // a text, a font or a style changed
-    case QEvent::FontChange:
+    case QEvent::FontChange: // the labels have their new font by now
     case QEvent::StyleChange:
-        refit();
+        textsChanged();
         break;
     default:
         break;
@@ -165,6 +171,17 @@ void WizardBanner::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_picture->setGeometry(rect());
     refit(); // a new width may need another height
+}
+
+void WizardBanner::textsChanged()
+{
+    m_cachedWidth[0] = m_cachedWidth[1] = -1;
+    // Before a layout has placed the banner there is no width to work the
+    // height out for: the layout asks for the size hints when it is needed.
+    if (testAttribute(Qt::WA_Resized))
+        refit();
+    else
+        updateGeometry();
 }
 
 // Asks the window for a new layout when the height the banner needs at its

@@ -57,6 +57,7 @@ protected:
 
 private:
     void refit();
+    void textsChanged();
     int currentWidth() const;
 
     ui::ImageView *m_picture = nullptr;
@@ -64,6 +65,11 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_description = nullptr;
     int m_height = -1; // what sizeHint() last answered
+    // The last two heights worked out, by width: a label's height-for-width
+    // lays its text out afresh each time it is asked, and while a window
+    // opens the layouts ask over and over for its hint width and its own.
+    mutable int m_cachedWidth[2] = {-1, -1};
+    mutable int m_cachedHeight[2] = {-1, -1};
 };
 
 } // namespace WizardFramework
