@@ -157,9 +157,9 @@ private Q_SLOTS:
         QTest::newRow("page change deletes the page shown") << "changed deletes b" << "next" << "a" << -1;
         QTest::newRow("help deletes the wizard") << "help deletes wizard" << "help" << "deleted" << -1;
         // Leaving a page takes the focus from its field, whose editingFinished
-        // runs the application's code in the middle of the page change.
-        QTest::newRow("field's focus-out deletes the wizard") << "focus-out deletes wizard" << "next" << "deleted"
-                                                              << -1;
+        // runs the application's code in the middle of the page change. (Not
+        // deleting the wizard there: that deletes the line edit inside its
+        // own focus-out handler, which Qt itself does not survive.)
         QTest::newRow("field's focus-out deletes the next page") << "focus-out deletes b" << "next" << "a" << -1;
     }
     void callbacksThatChangeTheWizard()
@@ -226,11 +226,7 @@ private Q_SLOTS:
             });
         } else if (hook.startsWith(QLatin1String("focus-out"))) {
             connect(a->findChild<QLineEdit *>(), &QLineEdit::editingFinished, w, [&, w, hook] {
-                if (!std::exchange(once, false))
-                    return;
-                if (hook.endsWith(QLatin1String("deletes wizard")))
-                    deleteWizard();
-                else
+                if (std::exchange(once, false))
                     delete w->page(QStringLiteral("b"));
             });
         } else if (hook == QLatin1String("help deletes wizard")) {
@@ -242,8 +238,10 @@ private Q_SLOTS:
         QSignalSpy finished(w, &QDialog::finished);
         QVERIFY(f.show());
         QVERIFY(f.w);
-        if (hook.startsWith(QLatin1String("focus-out")))
+        if (hook.startsWith(QLatin1String("focus-out"))) {
             QTRY_COMPARE(QApplication::focusWidget(), a->findChild<QLineEdit *>());
+            QTest::keyClicks(a->findChild<QLineEdit *>(), QStringLiteral("edited")); // else no editingFinished
+        }
         // Real clicks, through QAbstractButton::click()'s own guards.
         if (press == QLatin1String("next"))
             w->button(Wizard::NextButton)->click();
