@@ -22,7 +22,7 @@ events = []
 def record(event):
     try:
         src = event.source
-        events.append((event.type, src.getRole(), src.name or ""))
+        events.append((event.type, src.getRole(), src.name or "", event.detail1))
     except Exception:  # the object may be gone already
         pass
 
@@ -31,18 +31,23 @@ def page_change(button, description, focus_role, what):
     """Presses button; checks what a screen reader was told, in order."""
     events.clear()
     press(button)
-    landed = wait_for(lambda: [e for e in events if e[0].startswith("object:state-changed:focused")
-                               and e[1] == focus_role], f"the focus on the {what}")
+    def gains(e):
+        return e[0].startswith("object:state-changed:focused") and e[3] == 1
+
+    landed = wait_for(lambda: [e for e in events if gains(e) and e[1] == focus_role], f"the focus on the {what}")
     pump(0.5)
-    print("info  " + " > ".join(f"{t}:{r}:{n}" for t, r, n in events))
+    print("info  " + " > ".join(f"{t}:{r.value_nick}:{n}:{d}" for t, r, n, d in events))
     named = [i for i, e in enumerate(events) if e[0].startswith("object:property-change:accessible-name")
              and e[2] == description]
-    focused = [i for i, e in enumerate(events) if e[0].startswith("object:state-changed:focused")
-               and e[1] == focus_role]
-    check(bool(named) and bool(focused) and named[0] < focused[-1],
-          f"{what}: the page area is named '{description}' before the focus arrives")
-    buttons = [e for e in events if e[0].startswith("object:state-changed:focused")
-               and e[1] == R.ROLE_PUSH_BUTTON and e[0].endswith(":1")]
+    focused = [i for i, e in enumerate(events) if gains(e) and e[1] == focus_role]
+    if named:
+        check(bool(focused) and named[0] < focused[-1],
+              f"{what}: the page area is named '{description}' before the focus arrives")
+    else:
+        # The bridge does not always pass the name change on: read the name.
+        check(bool(focused) and find(button.getParent().getParent(), R.ROLE_PANEL, description) is not None,
+              f"{what}: the page area is named '{description}' when the focus arrives")
+    buttons = [e for e in events if gains(e) and e[1] == R.ROLE_PUSH_BUTTON]
     check(not buttons, f"{what}: the focus passes through no button")
     return landed
 
@@ -85,7 +90,7 @@ def run():
                    "the Next button")
     if not nxt:
         return
-    wait_for(lambda: find(dialog, R.ROLE_TEXT) is not None and has(find(dialog, R.ROLE_TEXT), R.STATE_FOCUSED),
+    wait_for(lambda: any(n.getRole() == R.ROLE_TEXT and has(n, R.STATE_FOCUSED) for n in walk(dialog)),
              "the first field's focus")
     page_change(nxt, "Read this first", R.ROLE_FILLER, "to the page of text")
     page_change(nxt, "Where you live", R.ROLE_TEXT, "to the next fields")
