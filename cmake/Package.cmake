@@ -35,8 +35,8 @@ install(TARGETS WizardFramework ${_wizard_resources} EXPORT WizardFrameworkTarge
 # and the generated version header.
 install(FILES ${WIZARD_UI_HEADERS} DESTINATION ${WIZARD_INCLUDE_DIR}/ui COMPONENT Framework)
 install(FILES ${WIZARD_HEADERS} DESTINATION ${WIZARD_INCLUDE_DIR}/wizard COMPONENT Framework)
-# The Qt-style forwarding header: #include <WizardFramework/Wizard>.
-install(FILES ${WIZARD_PUBLIC_INCLUDE_DIR}/WizardFramework/Wizard
+# The Qt-style forwarding headers: #include <WizardFramework/Wizard>, <WizardFramework/WizardPage>.
+install(FILES ${WIZARD_PUBLIC_INCLUDE_DIR}/WizardFramework/Wizard ${WIZARD_PUBLIC_INCLUDE_DIR}/WizardFramework/WizardPage
               ${WIZARD_GENERATED_INCLUDE_DIR}/WizardFramework/wizardframework_version.h
   DESTINATION ${WIZARD_INCLUDE_DIR} COMPONENT Framework)
 
