@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>This assistant will guide you through the task.</source>
-        <translation>Este ajudante irá lhe conduzir na tarefa.</translation>
+        <translation>Este assistente irá guiá-lo na tarefa.</translation>
     </message>
     <message>
         <source>Wizard</source>

@@ -38,6 +38,7 @@ class WizardPage : public QWidget {
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(QString subTitle READ subTitle WRITE setSubTitle)
 public:
+    /// A page in no wizard yet; Wizard::addPage() makes it one of its pages.
     explicit WizardPage(QWidget *parent = nullptr);
     ~WizardPage() override;
 
