@@ -4,6 +4,8 @@
 #include <WizardFramework/wizard/Wizard.h>
 
 #include "Banner_p.h"
+#include "WizardFields_p.h"
+#include "WizardPage_p.h"
 
 #include <WizardFramework/ui/Events.h>
 #include "ui/HeldKeys_p.h"
@@ -16,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -30,6 +33,24 @@ namespace WizardFramework {
 // ---------------------------------------------------------------- page area
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcWizard, "wizardframework.wizard")
+
+// Runs a call into the application's code; an exception it throws is
+// logged and counts as failed, and never leaves the wizard.
+template <class F>
+bool guarded(const char *what, F &&call)
+{
+    try {
+        call();
+        return true;
+    } catch (const std::exception &e) {
+        qCWarning(lcWizard, "WizardFramework::Wizard: %s threw: %s", what, e.what());
+    } catch (...) {
+        qCWarning(lcWizard, "WizardFramework::Wizard: %s threw", what);
+    }
+    return false;
+}
 
 // The area that shows one page at a time. Screen readers hear a pane named
 // by the page's description; the stacked pages behind it are not listed.
@@ -93,6 +114,9 @@ struct Wizard::Private {
         QString alias;
         int level = 0;
         QString description;
+        QString title;
+        bool commit = false;
+        std::array<QString, kButtons> pageText; // this page's own; empty: the wizard's
         PageFlags flags;
         bool hasFlags = false;
         bool complete = true;
@@ -102,9 +126,15 @@ struct Wizard::Private {
     Wizard *q = nullptr;
     std::vector<Page> pages; // in the order added
     QStringList history; // first page first, current page last
+    // The pages of the history before this index are behind a commit page
+    // that was passed: Back and jumps do not return to them.
+    qsizetype committed = 0;
+    QString start; // empty: the first page added
     std::function<QString(const QString &)> route;
+    WizardFields fields;
 
     ui::ImageView *banner = nullptr;
+    QLabel *title = nullptr;
     QLabel *description = nullptr;
     WizardPageArea *area = nullptr;
     QWidget *buttonRow = nullptr;
@@ -122,6 +152,7 @@ struct Wizard::Private {
                 return &p;
         return nullptr;
     }
+    const Page *find(const QWidget *widget) const { return const_cast<Private *>(this)->find(widget); }
     Page *find(const QWidget *widget)
     {
         if (!widget)
@@ -140,14 +171,68 @@ struct Wizard::Private {
         return p;
     }
     Page *current() { return history.isEmpty() ? nullptr : find(history.constLast()); }
+    Page *pageOn(const QWidget *widget)
+    {
+        for (Page &p : pages)
+            if (p.widget && (p.widget == widget || p.widget->isAncestorOf(widget)))
+                return &p;
+        return nullptr;
+    }
+    static WizardPage *wizardPage(const Page *p) { return p ? qobject_cast<WizardPage *>(p->widget.data()) : nullptr; }
+    QString startAlias() const
+    {
+        for (const Page &p : pages)
+            if (p.alias == start)
+                return start;
+        return pages.empty() ? QString() : pages.front().alias;
+    }
+    bool canGoBack() const { return history.size() > 1 && history.size() - 2 >= committed; }
+    void dropFromHistory(const QString &alias)
+    {
+        const qsizetype i = history.indexOf(alias);
+        if (i < 0)
+            return;
+        history.removeAt(i);
+        if (i < committed)
+            --committed;
+    }
+    // What a page says of itself: a WizardPage's own, else the wizard's.
+    QString titleOf(const Page &p) const
+    {
+        const WizardPage *wp = wizardPage(&p);
+        return wp ? wp->title() : p.title;
+    }
+    QString descriptionOf(const Page &p) const
+    {
+        const WizardPage *wp = wizardPage(&p);
+        return wp ? wp->subTitle() : p.description;
+    }
+    bool commitOf(const Page &p) const
+    {
+        const WizardPage *wp = wizardPage(&p);
+        return wp ? wp->isCommitPage() : p.commit;
+    }
+    QString pageTextOf(const Page &p, int which) const
+    {
+        const WizardPage *wp = wizardPage(&p);
+        return wp ? WizardPage::Private::get(wp)->buttonTexts[which] : p.pageText[which];
+    }
 
     static QString defaultText(Button which);
     QString shownDescription(const Page *p) const;
     QString nextAlias(const Page &p, bool *failed) const;
     bool hasNext(const Page &p) const;
     std::array<bool, kButtons> shownButtons(const Page *p) const;
-    bool validate(Page &p);
+    bool validate(const QString &alias);
     void show(Page &p);
+    void showTexts();
+    void applyButtonTexts();
+    bool isComplete(const QString &alias);
+    bool enterPage(const QString &alias);
+    bool forward(const QString &from, const QString &to);
+    bool leave(const QString &alias);
+    void onFieldChanged(QWidget *page);
+    void join(QWidget *page);
     void updateButtons();
     void focusFirst();
     void retranslate();
@@ -156,16 +241,26 @@ struct Wizard::Private {
 
 QString Wizard::Private::defaultText(Button which)
 {
+    // The arrows point the way each button goes in a left-to-right layout.
     switch (which) {
     case BackButton:
+        //: Button: returns to the page before. The arrow points back; in a
+        //: right-to-left language, where Back sits on the right, swap the
+        //: arrows (write "&Back >", with the arrow after the word).
         return Wizard::tr("< &Back");
     case NextButton:
+        //: Button: goes on to the next page. In a right-to-left language swap
+        //: the arrows (write "< &Next", with the arrow before the word).
         return Wizard::tr("&Next >");
     case FinishButton:
+        //: Button on the last page: ends the wizard and keeps what was entered.
         return Wizard::tr("&Finish");
     case CancelButton:
-        return Wizard::tr("Cancel");
+        //: Button: closes the wizard and drops what was entered. No mnemonic:
+        //: Escape does the same.
+        return Wizard::tr("Cancel", "button");
     case HelpButton:
+        //: Button: shows help for the page on show.
         return Wizard::tr("&Help");
     }
     return QString();
@@ -173,8 +268,9 @@ QString Wizard::Private::defaultText(Button which)
 
 QString Wizard::Private::shownDescription(const Page *p) const
 {
-    if (p && !p->description.isEmpty())
-        return p->description;
+    if (p && !descriptionOf(*p).isEmpty())
+        return descriptionOf(*p);
+    //: The banner's text on a page that has no description of its own.
     return Wizard::tr("This assistant will guide you through the task.");
 }
 
@@ -219,7 +315,7 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
     if (!p) {
         shown[CancelButton] = true; // nothing started: only leaving makes sense
     } else if (p->hasFlags) {
-        shown[BackButton] = (p->flags & Returnable) && !(p->flags & Initial);
+        shown[BackButton] = (p->flags & Returnable) && !(p->flags & Initial) && canGoBack();
         shown[NextButton] = !(p->flags & Final);
         shown[FinishButton] = bool(p->flags & Final);
         shown[CancelButton] = bool(p->flags & Cancelable);
@@ -227,7 +323,7 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
         // From the page's place: Back but on the first page of the history,
         // Next where a page follows, Finish where none does.
         const bool next = hasNext(*p);
-        shown[BackButton] = history.size() > 1;
+        shown[BackButton] = canGoBack();
         shown[NextButton] = next;
         shown[FinishButton] = !next;
         shown[CancelButton] = true;
@@ -235,14 +331,29 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
     return shown;
 }
 
-bool Wizard::Private::validate(Page &p)
+// The page's validator, then a WizardPage's validatePage(). Calls the
+// application: false when either says no, or the wizard or the page went.
+bool Wizard::Private::validate(const QString &alias)
 {
-    if (!p.validator)
-        return true;
+    QPointer<Wizard> self(q);
+    Page *p = find(alias);
+    if (!p)
+        return false;
+    if (p->validator) {
+        bool ok = false;
+        const auto check = p->validator; // a copy: the check may replace itself
+        ui::Dispatch(q, [&] { ok = check(); });
+        if (!ok || !self)
+            return false;
+        p = find(alias);
+    }
+    QPointer<WizardPage> wp = wizardPage(p);
+    if (!wp)
+        return p != nullptr;
     bool ok = false;
-    const auto check = p.validator; // a copy: the check may replace itself
-    ui::Dispatch(q, [&] { ok = check(); });
-    return ok;
+    if (!guarded("WizardPage::validatePage()", [&] { ok = wp->validatePage(); }))
+        return false;
+    return ok && self && find(alias);
 }
 
 void Wizard::Private::show(Page &p)
@@ -250,20 +361,152 @@ void Wizard::Private::show(Page &p)
     QWidget *w = p.widget;
     if (!w)
         return;
-    area->stack->setCurrentWidget(w);
-    const QString text = shownDescription(&p);
-    description->setText(text);
-    area->setAccessibleName(text);
-    updateButtons();
-    focusFirst();
     const QString alias = p.alias;
     const int level = p.level;
+    area->stack->setCurrentWidget(w);
+    showTexts();
+    updateButtons(); // asks the page whether it is complete: may change anything
+    if (!current() || current()->alias != alias)
+        return;
+    focusFirst();
     ui::Dispatch(q, [&] { Q_EMIT q->currentPageChanged(alias, level); });
+}
+
+// The banner's title and description, and the buttons' texts, of the page
+// on show.
+void Wizard::Private::showTexts()
+{
+    const Page *p = current();
+    const QString text = shownDescription(p);
+    description->setText(text);
+    area->setAccessibleName(text);
+    const QString heading = p ? titleOf(*p) : QString();
+    title->setText(heading);
+    title->setVisible(!heading.isEmpty());
+    applyButtonTexts();
+}
+
+// Each button's text: the page's own, else "Commit" for Next on a commit
+// page, else the wizard-wide one, else the translated default.
+void Wizard::Private::applyButtonTexts()
+{
+    const Page *p = current();
+    for (int b = 0; b < kButtons; ++b) {
+        QString text = p ? pageTextOf(*p, b) : QString();
+        if (text.isEmpty() && b == NextButton && p && commitOf(*p))
+            //: Next on a commit page: once pressed, the pages before cannot be
+            //: returned to.
+            text = Wizard::tr("Co&mmit");
+        if (text.isEmpty())
+            text = customText[b];
+        if (text.isEmpty())
+            text = defaultText(Button(b));
+        buttons[b]->setText(text);
+    }
+}
+
+// Whether the page may be left by Next or Finish: setPageComplete() and the
+// page itself (a WizardPage's isComplete(), else its mandatory fields).
+// Calls the application: the caller looks everything up again after.
+bool Wizard::Private::isComplete(const QString &alias)
+{
+    Page *p = find(alias);
+    if (!p || !p->complete)
+        return p != nullptr;
+    WizardPage *wp = wizardPage(p);
+    if (!wp)
+        return fields.mandatoryFilled(p->widget);
+    bool complete = false;
+    if (!guarded("WizardPage::isComplete()", [&] { complete = wp->isComplete(); }))
+        return false;
+    return complete;
+}
+
+// Enters @p alias going forward: it joins the history and its page is
+// initialised before it shows. False when the hook moved the wizard or
+// deleted it; the caller then stops.
+bool Wizard::Private::enterPage(const QString &alias)
+{
+    QPointer<Wizard> self(q);
+    history << alias;
+    guarded("initializePage()", [&] { q->initializePage(alias); });
+    if (!self || history.isEmpty() || history.constLast() != alias || !find(alias))
+        return false;
+    show(*find(alias));
+    return true;
+}
+
+// Goes on from @p from to @p to; passing a commit page puts every page up
+// to it out of Back's reach.
+bool Wizard::Private::forward(const QString &from, const QString &to)
+{
+    if (const Page *p = find(from); p && commitOf(*p))
+        committed = history.size();
+    return enterPage(to);
+}
+
+// Cleans up @p alias, the current page, before it is left backwards. False
+// when the hook moved the wizard or deleted it.
+bool Wizard::Private::leave(const QString &alias)
+{
+    QPointer<Wizard> self(q);
+    guarded("cleanupPage()", [&] { q->cleanupPage(alias); });
+    return self && !history.isEmpty() && history.constLast() == alias;
+}
+
+// A field changed on @p page: a WizardPage hears completeChanged(), which
+// the wizard follows; for another page the wizard looks at its fields.
+void Wizard::Private::onFieldChanged(QWidget *page)
+{
+    if (auto *wp = qobject_cast<WizardPage *>(page)) {
+        Q_EMIT wp->completeChanged();
+        return;
+    }
+    const Page *p = current();
+    if (p && p->widget == page)
+        updateButtons();
+}
+
+// A WizardPage that joins: the wizard's fields take over its waiting ones,
+// and it tells the wizard when its texts or flags change.
+void Wizard::Private::join(QWidget *page)
+{
+    auto *wp = qobject_cast<WizardPage *>(page);
+    if (!wp)
+        return;
+    WizardPage::Private *pd = WizardPage::Private::get(wp);
+    pd->wizard = q;
+    pd->fields = &fields;
+    const std::vector<PendingField> pending = std::move(pd->pending);
+    pd->pending.clear();
+    for (const PendingField &f : pending)
+        if (f.widget)
+            fields.add(f.name, f.widget, wp, f.property.isEmpty() ? nullptr : f.property.constData(),
+                       f.changedSignal.isEmpty() ? nullptr : f.changedSignal.constData(), "WizardPage::registerField");
+    QPointer<Wizard> self(q);
+    QPointer<WizardPage> pagePtr(wp);
+    pd->changed = [self, pagePtr] {
+        if (!self || !pagePtr || self->currentPage() != pagePtr)
+            return;
+        self->d->showTexts();
+        self->d->updateButtons();
+    };
+    connect(wp, &WizardPage::completeChanged, q, [this, pagePtr] {
+        if (pagePtr && q->currentPage() == pagePtr)
+            updateButtons();
+    });
 }
 
 void Wizard::Private::updateButtons()
 {
+    QPointer<Wizard> self(q);
+    const QString alias = history.isEmpty() ? QString() : history.constLast();
+    const bool complete = alias.isEmpty() || isComplete(alias);
+    if (!self)
+        return;
     const Page *p = current();
+    if (p && p->alias != alias)
+        return; // the page moved the wizard; that move updated the buttons
     const std::array<bool, kButtons> shown = shownButtons(p);
     // Hidden buttons first, so that focus never lands on one about to go.
     for (int b = 0; b < kButtons; ++b)
@@ -272,10 +515,9 @@ void Wizard::Private::updateButtons()
     for (int b = 0; b < kButtons; ++b)
         if (shown[b])
             buttons[b]->setVisible(true);
-    const bool complete = !p || p->complete;
     buttons[NextButton]->setEnabled(complete);
     buttons[FinishButton]->setEnabled(complete);
-    buttons[BackButton]->setEnabled(history.size() > 1);
+    buttons[BackButton]->setEnabled(canGoBack());
     // Enter presses Next, or Finish where Next is hidden.
     buttons[NextButton]->setDefault(shown[NextButton]);
     buttons[FinishButton]->setDefault(!shown[NextButton]);
@@ -304,19 +546,19 @@ void Wizard::Private::focusFirst()
 
 void Wizard::Private::retranslate()
 {
-    for (int b = 0; b < kButtons; ++b)
-        if (customText[b].isEmpty())
-            buttons[b]->setText(defaultText(Button(b)));
+    applyButtonTexts();
+    //: The window's title while the application gives it none.
     const QString title = Wizard::tr("Wizard");
     if (q->windowTitle() == defaultTitle)
         q->setWindowTitle(title);
     defaultTitle = title;
+    //: What screen readers call the picture along the wizard's top.
     banner->setAccessibleName(Wizard::tr("Wizard banner"));
-    progress->setAccessibleName(Wizard::tr("Progress"));
+    //: What screen readers call the progress bar in the button row.
+    progress->setAccessibleName(Wizard::tr("Progress", "accessible name of the progress bar"));
+    //: What screen readers call the row of navigation buttons.
     buttonRow->setAccessibleName(Wizard::tr("Wizard navigation"));
-    const QString text = shownDescription(current());
-    description->setText(text);
-    area->setAccessibleName(text);
+    showTexts();
 }
 
 // A page deleted by its owner leaves the wizard; when it was on show, the
@@ -333,18 +575,18 @@ void Wizard::Private::forget(QObject *page)
     }
     if (alias.isEmpty())
         return;
+    fields.removePage(qobject_cast<QWidget *>(page));
     const bool wasCurrent = !history.isEmpty() && history.constLast() == alias;
-    history.removeAll(alias);
-    if (!wasCurrent) {
-        updateButtons();
-        return;
-    }
-    if (history.isEmpty() && !pages.empty())
-        history << pages.front().alias;
-    if (Page *p = current())
+    dropFromHistory(alias);
+    QPointer<Wizard> self(q);
+    if (wasCurrent && history.isEmpty() && !pages.empty())
+        history << startAlias();
+    if (Page *p = current(); wasCurrent && p)
         show(*p);
     else
         updateButtons();
+    if (self)
+        ui::Dispatch(q, [&] { Q_EMIT q->pageRemoved(alias); });
 }
 
 // ---------------------------------------------------------------- construction
@@ -361,12 +603,21 @@ Wizard::Wizard(QWidget *parent)
     // As wide as the window, whatever the picture's own width; as tall as
     // the picture.
     d->banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    d->title = new QLabel(d->banner);
+    d->title->setObjectName(QStringLiteral("bannerTitle"));
+    d->title->setWordWrap(true);
+    QFont bold = d->title->font();
+    bold.setBold(true);
+    d->title->setFont(bold);
+    d->title->setVisible(false);
     d->description = new QLabel(d->banner);
+    d->description->setObjectName(QStringLiteral("bannerDescription"));
     d->description->setWordWrap(true);
     d->description->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     QPalette white = d->description->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     d->description->setPalette(white);
+    d->title->setPalette(white);
     // The banner keeps the picture's height: a word-wrapped description
     // asking for height-for-width would make the whole window's default
     // height follow it instead of the pages' size hints.
@@ -377,7 +628,11 @@ Wizard::Wizard(QWidget *parent)
     auto *bannerLayout = new BannerLayout(d->banner);
     bannerLayout->setContentsMargins(8, 6, 8, 6);
     bannerLayout->addStretch(1);
-    bannerLayout->addWidget(d->description, 2);
+    auto *texts = new QVBoxLayout;
+    texts->addStretch(1);
+    texts->addWidget(d->title);
+    texts->addWidget(d->description);
+    bannerLayout->addLayout(texts, 2);
 
     d->area = new WizardPageArea(this);
 
@@ -424,12 +679,15 @@ Wizard::Wizard(QWidget *parent)
     act(BackButton, [this] { back(); });
     act(NextButton, [this] { next(); });
     act(FinishButton, [this] {
-        Private::Page *p = d->current();
-        if (p && (!p->complete || !d->validate(*p))) {
-            d->focusFirst();
+        QPointer<Wizard> self(this);
+        const QString alias = currentAlias();
+        if (!alias.isEmpty() && (!d->isComplete(alias) || !self || !d->validate(alias))) {
+            if (self && currentAlias() == alias)
+                d->focusFirst();
             return;
         }
-        accept();
+        if (self)
+            accept();
     });
     act(CancelButton, [this] { reject(); });
     act(HelpButton, [this] { Q_EMIT helpRequested(); });
@@ -441,6 +699,8 @@ Wizard::Wizard(QWidget *parent)
     setTabOrder(d->buttons[BackButton], d->buttons[NextButton]);
     setTabOrder(d->buttons[NextButton], d->buttons[FinishButton]);
 
+    connect(&d->fields, &WizardFields::fieldChanged, this, [this](QWidget *page) { d->onFieldChanged(page); });
+
     setSizeGripEnabled(true);
     d->retranslate();
     d->updateButtons();
@@ -449,9 +709,16 @@ Wizard::Wizard(QWidget *parent)
 Wizard::~Wizard()
 {
     // The pages go with their parent, after this; nothing must react then.
-    for (Private::Page &p : d->pages)
-        if (p.widget)
-            p.widget->disconnect(this);
+    for (Private::Page &p : d->pages) {
+        if (!p.widget)
+            continue;
+        p.widget->disconnect(this);
+        if (WizardPage *wp = Private::wizardPage(&p)) {
+            WizardPage::Private *pd = WizardPage::Private::get(wp);
+            pd->changed = nullptr;
+            pd->wizard = nullptr;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- pages
@@ -477,9 +744,60 @@ void Wizard::addPage(QWidget *page, const QString &alias, int level)
     d->pages.push_back(std::move(p));
     d->area->stack->addWidget(page); // the wizard owns it from now on
     connect(page, &QObject::destroyed, this, [this](QObject *o) { d->forget(o); });
+    d->join(page);
+    QPointer<Wizard> self(this);
     // A page added after the current one may turn its Finish into Next.
     if (!d->history.isEmpty())
         d->updateButtons();
+    if (self)
+        Q_EMIT pageAdded(alias);
+}
+
+void Wizard::removePage(const QString &alias)
+{
+    if (!d->find(alias)) {
+        qCWarning(lcWizard, "WizardFramework::Wizard::removePage: there is no page named \"%s\"", qPrintable(alias));
+        return;
+    }
+    QPointer<Wizard> self(this);
+    // The current page is left first: as Back leaves it, or, when it is the
+    // only page of the history, for the start page (or the first other).
+    if (currentAlias() == alias) {
+        if (d->history.size() > 1) {
+            if (!d->leave(alias))
+                return;
+            d->history.removeLast();
+            if (d->committed >= d->history.size())
+                d->committed = d->history.size() - 1;
+            if (Private::Page *p = d->current())
+                d->show(*p);
+        } else {
+            if (!d->leave(alias))
+                return;
+            d->history.clear();
+            d->committed = 0;
+            QString next = d->startAlias();
+            if (next == alias)
+                for (const Private::Page &p : d->pages)
+                    if (p.alias != alias) {
+                        next = p.alias;
+                        break;
+                    }
+            if (next != alias && !d->enterPage(next))
+                return;
+        }
+        if (!self)
+            return;
+    }
+    Private::Page *p = d->find(alias);
+    if (!p)
+        return; // the application removed it meanwhile
+    QPointer<QWidget> widget = p->widget;
+    // The page's own destruction does the rest (forget(), pageRemoved()).
+    if (widget)
+        delete widget.data();
+    else
+        d->forget(nullptr);
 }
 
 QWidget *Wizard::page(const QString &alias) const
@@ -505,13 +823,13 @@ QStringList Wizard::pageAliases(int level) const
     return out;
 }
 
-QString Wizard::pageAlias(QWidget *page) const
+QString Wizard::pageAlias(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
     return p ? p->alias : QString();
 }
 
-int Wizard::pageLevel(QWidget *page) const
+int Wizard::pageLevel(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
     return p ? p->level : -1;
@@ -520,19 +838,164 @@ int Wizard::pageLevel(QWidget *page) const
 void Wizard::setPageDescription(QWidget *page, const QString &text)
 {
     Private::Page *p = d->require(page, "setPageDescription");
-    if (!p || p->description == text)
+    if (!p)
+        return;
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->setSubTitle(text);
+        return;
+    }
+    if (p->description == text)
         return;
     p->description = text;
-    if (p == d->current()) {
-        d->description->setText(d->shownDescription(p));
-        d->area->setAccessibleName(d->shownDescription(p));
-    }
+    if (p == d->current())
+        d->showTexts();
 }
 
-QString Wizard::pageDescription(QWidget *page) const
+QString Wizard::pageDescription(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
-    return p ? p->description : QString();
+    return p ? d->descriptionOf(*p) : QString();
+}
+
+void Wizard::setPageTitle(QWidget *page, const QString &title)
+{
+    Private::Page *p = d->require(page, "setPageTitle");
+    if (!p)
+        return;
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->setTitle(title);
+        return;
+    }
+    if (p->title == title)
+        return;
+    p->title = title;
+    if (p == d->current())
+        d->showTexts();
+}
+
+QString Wizard::pageTitle(const QWidget *page) const
+{
+    const Private::Page *p = d->find(page);
+    return p ? d->titleOf(*p) : QString();
+}
+
+void Wizard::setCommitPage(QWidget *page, bool commitPage)
+{
+    Private::Page *p = d->require(page, "setCommitPage");
+    if (!p)
+        return;
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->setCommitPage(commitPage);
+        return;
+    }
+    if (p->commit == commitPage)
+        return;
+    p->commit = commitPage;
+    if (p == d->current())
+        d->applyButtonTexts();
+}
+
+bool Wizard::isCommitPage(const QWidget *page) const
+{
+    const Private::Page *p = d->find(page);
+    return p && d->commitOf(*p);
+}
+
+void Wizard::setButtonText(QWidget *page, Button which, const QString &text)
+{
+    Private::Page *p = d->require(page, "setButtonText");
+    if (!p)
+        return;
+    if (which < 0 || which >= kButtons) {
+        qCWarning(lcWizard, "WizardFramework::Wizard::setButtonText: %d is not a button of the wizard", int(which));
+        return;
+    }
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->setButtonText(which, text);
+        return;
+    }
+    if (p->pageText[which] == text)
+        return;
+    p->pageText[which] = text;
+    if (p == d->current())
+        d->applyButtonTexts();
+}
+
+QString Wizard::buttonText(const QWidget *page, Button which) const
+{
+    const Private::Page *p = d->find(page);
+    return p && which >= 0 && which < kButtons ? d->pageTextOf(*p, which) : QString();
+}
+
+void Wizard::setStartPage(const QString &alias)
+{
+    if (!d->find(alias)) {
+        qCWarning(lcWizard, "WizardFramework::Wizard::setStartPage: there is no page named \"%s\"", qPrintable(alias));
+        return;
+    }
+    d->start = alias;
+}
+
+QString Wizard::startPage() const
+{
+    return d->startAlias();
+}
+
+void Wizard::registerField(const QString &name, QWidget *widget, const char *property, const char *changedSignal)
+{
+    Private::Page *p = widget ? d->pageOn(widget) : nullptr;
+    if (widget && !p) {
+        qCWarning(lcWizard, "WizardFramework::Wizard::registerField: the widget is on no page of this wizard");
+        return;
+    }
+    QPointer<QWidget> page = p ? p->widget : nullptr;
+    if (!d->fields.add(name, widget, page, property, changedSignal, "Wizard::registerField"))
+        return;
+    // A mandatory field may make the page on show incomplete.
+    if (page && page == currentPage())
+        d->onFieldChanged(page);
+}
+
+QVariant Wizard::field(const QString &name) const
+{
+    return d->fields.value(name, "Wizard::field");
+}
+
+void Wizard::setField(const QString &name, const QVariant &value)
+{
+    d->fields.setValue(name, value, "Wizard::setField");
+}
+
+void Wizard::setDefaultProperty(const char *className, const char *property, const char *changedSignal)
+{
+    d->fields.setDefaultProperty(className, property, changedSignal);
+}
+
+void Wizard::initializePage(const QString &alias)
+{
+    if (WizardPage *wp = Private::wizardPage(d->find(alias)))
+        wp->initializePage();
+}
+
+void Wizard::cleanupPage(const QString &alias)
+{
+    const Private::Page *p = d->find(alias);
+    if (!p)
+        return;
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->cleanupPage();
+        return;
+    }
+    // A plain page's fields go back to their first values, as a
+    // WizardPage's do by default. Each write may run the application's code.
+    const QPointer<QWidget> page = p->widget;
+    std::vector<std::pair<QPointer<QWidget>, std::pair<QByteArray, QVariant>>> reset;
+    for (const WizardFields::Field &f : d->fields.fields())
+        if (f.page == page && f.widget)
+            reset.push_back({f.widget, {f.property, f.initial}});
+    for (const auto &[widget, value] : reset)
+        if (widget)
+            widget->setProperty(value.first.constData(), value.second);
 }
 
 void Wizard::setPageFlags(QWidget *page, PageFlags flags)
@@ -546,13 +1009,13 @@ void Wizard::setPageFlags(QWidget *page, PageFlags flags)
         d->updateButtons();
 }
 
-Wizard::PageFlags Wizard::pageFlags(QWidget *page) const
+Wizard::PageFlags Wizard::pageFlags(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
     return p && p->hasFlags ? p->flags : PageFlags();
 }
 
-bool Wizard::hasPageFlags(QWidget *page) const
+bool Wizard::hasPageFlags(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
     return p && p->hasFlags;
@@ -579,10 +1042,10 @@ void Wizard::setPageComplete(QWidget *page, bool complete)
         d->updateButtons();
 }
 
-bool Wizard::isPageComplete(QWidget *page) const
+bool Wizard::isPageComplete(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
-    return p && p->complete;
+    return p && d->isComplete(p->alias);
 }
 
 void Wizard::setPageValidator(QWidget *page, std::function<bool()> check)
@@ -629,8 +1092,15 @@ bool Wizard::hasVisitedPage(const QString &alias) const
 
 void Wizard::back()
 {
-    if (d->history.size() <= 1)
+    if (!d->canGoBack())
         return;
+    const QString from = d->history.constLast();
+    if (!d->leave(from))
+        return; // the hook moved the wizard (or deleted it)
+    if (!d->canGoBack()) {
+        d->updateButtons(); // the hook removed the page to return to
+        return;
+    }
     d->history.removeLast();
     if (Private::Page *p = d->current())
         d->show(*p);
@@ -638,23 +1108,24 @@ void Wizard::back()
 
 void Wizard::next()
 {
-    Private::Page *p = d->current();
-    if (!p || !p->complete)
+    QPointer<Wizard> self(this);
+    const QString from = currentAlias();
+    if (from.isEmpty() || !d->isComplete(from) || !self || currentAlias() != from)
         return;
-    if (!d->validate(*p)) {
-        d->focusFirst();
+    if (!d->validate(from)) {
+        if (self && currentAlias() == from)
+            d->focusFirst();
         return;
     }
-    p = d->current(); // the check may have moved the wizard
-    if (!p)
+    if (!self || currentAlias() != from) // the check moved the wizard
         return;
     bool failed = false;
-    QString alias = d->nextAlias(*p, &failed);
-    if (failed)
+    QString alias = d->nextAlias(*d->current(), &failed);
+    if (failed || !self || currentAlias() != from)
         return;
     if (alias.isEmpty()) {
         std::size_t i = 0;
-        while (i < d->pages.size() && d->pages[i].alias != p->alias)
+        while (i < d->pages.size() && d->pages[i].alias != from)
             ++i;
         if (i + 1 >= d->pages.size())
             return; // the last page: Finish, not Next
@@ -664,25 +1135,81 @@ void Wizard::next()
     // programming error: reported, and the wizard stays where it is.
     ui::Dispatch(this, [&] {
         if (!d->find(alias))
-            throw ui::Error("WizardFramework::Wizard::next: the route from \"" + p->alias.toStdString()
+            throw ui::Error("WizardFramework::Wizard::next: the route from \"" + from.toStdString()
                             + "\" names \"" + alias.toStdString() + "\", which is not a page of this wizard");
         if (d->history.contains(alias))
-            throw ui::Error("WizardFramework::Wizard::next: the route from \"" + p->alias.toStdString()
+            throw ui::Error("WizardFramework::Wizard::next: the route from \"" + from.toStdString()
                             + "\" names \"" + alias.toStdString() + "\", which was visited already");
     });
-    Private::Page *target = d->find(alias);
-    if (!target || d->history.contains(alias))
+    if (!d->find(alias) || d->history.contains(alias))
         return;
-    d->history << alias;
-    d->show(*target);
+    d->forward(from, alias);
+}
+
+void Wizard::setCurrentPage(const QString &alias)
+{
+    if (!d->find(alias)) {
+        qCWarning(lcWizard, "WizardFramework::Wizard::setCurrentPage: there is no page named \"%s\"", qPrintable(alias));
+        return;
+    }
+    QPointer<Wizard> self(this);
+    const QString from = currentAlias();
+    if (from.isEmpty()) { // not started: the wizard starts there
+        d->enterPage(alias);
+        return;
+    }
+    if (alias == from)
+        return;
+    const qsizetype i = d->history.indexOf(alias);
+    if (i >= 0) {
+        // Back along the history, cleaning up each page left.
+        if (i < d->committed) {
+            qCWarning(lcWizard, "WizardFramework::Wizard::setCurrentPage: \"%s\" lies before a commit page that was passed",
+                      qPrintable(alias));
+            return;
+        }
+        while (d->history.size() > i + 1) {
+            const QString last = d->history.constLast();
+            if (!d->leave(last))
+                return;
+            d->history.removeLast();
+        }
+        if (Private::Page *p = d->current())
+            d->show(*p);
+        return;
+    }
+    // Forward: the current page validates first.
+    if (!d->validate(from)) {
+        if (self && currentAlias() == from)
+            d->focusFirst();
+        return;
+    }
+    if (!self || currentAlias() != from || !d->find(alias) || d->history.contains(alias))
+        return;
+    d->forward(from, alias);
 }
 
 void Wizard::restart()
 {
     if (d->pages.empty())
         return;
-    d->history = QStringList{d->pages.front().alias};
-    d->show(d->pages.front());
+    QPointer<Wizard> self(this);
+    // Every page of the history is dropped, the last first.
+    const QStringList visited = d->history;
+    for (auto it = visited.crbegin(); it != visited.crend(); ++it) {
+        if (!d->history.contains(*it))
+            continue;
+        const QString alias = *it;
+        guarded("cleanupPage()", [&] { cleanupPage(alias); });
+        if (!self)
+            return;
+    }
+    d->history.clear();
+    d->committed = 0;
+    if (d->pages.empty())
+        d->updateButtons();
+    else
+        d->enterPage(d->startAlias());
 }
 
 // ---------------------------------------------------------------- buttons
@@ -697,7 +1224,7 @@ void Wizard::setButtonText(Button which, const QString &text)
     if (which < 0 || which >= kButtons)
         return;
     d->customText[which] = text;
-    d->buttons[which]->setText(text.isEmpty() ? Private::defaultText(which) : text);
+    d->applyButtonTexts(); // a page's own text stays in front
 }
 
 QString Wizard::buttonText(Button which) const
@@ -744,8 +1271,12 @@ QSize Wizard::sizeHint() const
 
 void Wizard::setVisible(bool visible)
 {
-    if (visible && d->history.isEmpty())
-        restart();
+    if (visible && d->history.isEmpty()) {
+        QPointer<Wizard> self(this);
+        restart(); // runs the first page's initializePage()
+        if (!self)
+            return;
+    }
     QDialog::setVisible(visible);
     if (visible)
         d->focusFirst();

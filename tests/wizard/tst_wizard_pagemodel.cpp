@@ -169,11 +169,13 @@ const std::vector<Editor> &editors()
         {"QSlider", [] { return new QSlider; }, 0, [](QWidget *w) { static_cast<QSlider *>(w)->setValue(7); }, 7},
         {"QListWidget",
          [] {
+             // With a current row: a list takes row 0 when it gets the focus.
              auto *l = new QListWidget;
              l->addItems({QStringLiteral("a"), QStringLiteral("b")});
+             l->setCurrentRow(0);
              return l;
          },
-         -1, [](QWidget *w) { static_cast<QListWidget *>(w)->setCurrentRow(1); }, 1},
+         0, [](QWidget *w) { static_cast<QListWidget *>(w)->setCurrentRow(1); }, 1},
     };
     return table;
 }
