@@ -41,10 +41,21 @@ private Q_SLOTS:
 #ifndef WIZARD_CATALOGUE_SHARED
     void aWizardReadsInTheLanguage()
     {
-        WizardFramework::Wizard w;
-        QCOMPARE(w.button(WizardFramework::Wizard::BackButton)->text(),
+        using WizardFramework::Wizard;
+        Wizard w;
+        QCOMPARE(w.button(Wizard::BackButton)->text(),
                  portuguese() ? QStringLiteral("< &Voltar") : QStringLiteral("< &Back"));
+        QCOMPARE(w.button(Wizard::CancelButton)->text(),
+                 portuguese() ? QStringLiteral("Cancelar") : QStringLiteral("Cancel"));
         QCOMPARE(w.windowTitle(), portuguese() ? QStringLiteral("Assistente") : QStringLiteral("Wizard"));
+        // The texts added with the page model are translated too.
+        auto *commit = new QWidget;
+        w.addPage(commit, QStringLiteral("commit"));
+        w.addPage(new QWidget, QStringLiteral("after"));
+        w.setCommitPage(commit, true);
+        w.restart();
+        QCOMPARE(w.button(Wizard::NextButton)->text(),
+                 portuguese() ? QStringLiteral("&Confirmar") : QStringLiteral("Co&mmit"));
     }
 #endif
 };
