@@ -1,31 +1,41 @@
 // SPDX-License-Identifier: MIT
-// Sections: page area - private state - construction - pages - navigation -
-// buttons - events
+// Sections: page area - private state - decisions - moves - buttons and
+// focus - construction - pages - navigation - buttons - events
+//
+// Every call into the application's code (the route, a validator, a page's
+// hooks, isComplete() and fields, a slot of a signal) may add, remove or
+// delete pages or the wizard
+// itself. So no page is held across one: pages are found again by alias
+// afterwards, and a QPointer to the wizard tells whether there is still a
+// wizard to go on with.
 #include <WizardFramework/wizard/Wizard.h>
 
 #include "Banner_p.h"
 #include "WizardFields_p.h"
+#include "WizardLogging_p.h"
 #include "WizardPage_p.h"
 
-#include <WizardFramework/ui/Events.h>
 #include "ui/HeldKeys_p.h"
 #include <WizardFramework/ui/ImageView.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLoggingCategory>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace WizardFramework {
@@ -33,24 +43,6 @@ namespace WizardFramework {
 // ---------------------------------------------------------------- page area
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcWizard, "wizardframework.wizard")
-
-// Runs a call into the application's code; an exception it throws is
-// logged and counts as failed, and never leaves the wizard.
-template <class F>
-bool guarded(const char *what, F &&call)
-{
-    try {
-        call();
-        return true;
-    } catch (const std::exception &e) {
-        qCWarning(lcWizard, "WizardFramework::Wizard: %s threw: %s", what, e.what());
-    } catch (...) {
-        qCWarning(lcWizard, "WizardFramework::Wizard: %s threw", what);
-    }
-    return false;
-}
 
 // The area that shows one page at a time. Screen readers hear a pane named
 // by the page's description; the stacked pages behind it are not listed.
@@ -87,6 +79,22 @@ private:
 
 constexpr int kButtons = 5;
 
+// The values of a page's editors: each widget's user property (a line
+// edit's text, a button's check, a combo box's index, ...). What the route
+// answered holds while they stay the same.
+QVariantList editorValues(const QWidget *page)
+{
+    QVariantList out;
+    if (!page)
+        return out;
+    for (const QWidget *w : page->findChildren<const QWidget *>()) {
+        const QMetaProperty p = w->metaObject()->userProperty();
+        if (p.isValid())
+            out << p.read(w);
+    }
+    return out;
+}
+
 // Enter clicks once per press: a held key repeats, and the repeats do
 // nothing, on whichever of the wizard's widgets the focus is by then (see
 // ui::IsHeldKeyRepeat() for how a repeat is told from a new press).
@@ -103,6 +111,27 @@ protected:
         return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && ui::IsHeldKeyRepeat(key);
     }
 };
+
+// What a screen reader should hear for a button: its caption without the
+// mnemonic mark and without the arrows that only point the way on screen.
+QString spokenName(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+                out += caption.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QChar(0x2039) || c == QChar(0x203A)
+            || c == QChar(0x00AB) || c == QChar(0x00BB))
+            continue;
+        out += c;
+    }
+    return out.simplified();
+}
 
 } // namespace
 
@@ -123,14 +152,29 @@ struct Wizard::Private {
         std::function<bool()> validator;
     };
 
+    // The route's answer for the current page, so that the route is asked
+    // once per decision rather than each time the buttons are looked at.
+    struct Decision {
+        QString from; // the page it was made on; empty: none is made
+        QString answer; // as the route gave it
+        bool failed = false; // the route threw or named no usable page
+        QVariantList values; // the page's editors' values when it was made
+    };
+
     Wizard *q = nullptr;
-    std::vector<Page> pages; // in the order added
+    // Pages live at stable addresses: adding one never moves another.
+    std::vector<std::unique_ptr<Page>> pages; // in the order added
     QStringList history; // first page first, current page last
+    std::function<QString(const QString &)> route;
+    Decision decision;
+    bool validationFailed = false; // a validator threw: Next and Finish stay off
+    // What the current page said of itself when last asked: a WizardPage's
+    // isComplete(), else whether its mandatory fields are filled.
+    bool pageComplete = true;
     // The pages of the history before this index are behind a commit page
     // that was passed: Back and jumps do not return to them.
     qsizetype committed = 0;
     QString start; // empty: the first page added
-    std::function<QString(const QString &)> route;
     WizardFields fields;
 
     ui::ImageView *banner = nullptr;
@@ -142,49 +186,50 @@ struct Wizard::Private {
     std::array<QPushButton *, kButtons> buttons{};
     std::array<QString, kButtons> customText; // empty: the translated default
     bool helpVisible = false;
-    OneClickPerEnter *enter = nullptr;
+    OneClickPerEnter *oneClick = nullptr;
+    QObject *pageWatch = nullptr; // sees pages taken back with setParent()
     QString defaultTitle; // the title the wizard gave itself, retranslated
 
-    Page *find(const QString &alias)
+    Page *find(const QString &alias) const
     {
-        for (Page &p : pages)
-            if (p.alias == alias)
-                return &p;
+        for (const auto &p : pages)
+            if (p->alias == alias)
+                return p.get();
         return nullptr;
     }
-    const Page *find(const QWidget *widget) const { return const_cast<Private *>(this)->find(widget); }
-    Page *find(const QWidget *widget)
+    Page *find(const QWidget *widget) const
     {
         if (!widget)
             return nullptr;
-        for (Page &p : pages)
-            if (p.widget == widget)
-                return &p;
+        for (const auto &p : pages)
+            if (p->widget == widget)
+                return p.get();
         return nullptr;
     }
     // Misuse by the caller: a warning naming the function, nothing changed.
-    Page *require(QWidget *widget, const char *function)
+    Page *require(const QWidget *widget, const char *function) const
     {
         Page *p = find(widget);
         if (!p)
-            qWarning("WizardFramework::Wizard::%s: the widget is not a page of this wizard", function);
+            qCWarning(lcWizard, "Wizard::%s: the widget is not a page of this wizard", function);
         return p;
     }
-    Page *current() { return history.isEmpty() ? nullptr : find(history.constLast()); }
-    Page *pageOn(const QWidget *widget)
+    Page *current() const { return history.isEmpty() ? nullptr : find(history.constLast()); }
+    QString currentAlias() const { return history.isEmpty() ? QString() : history.constLast(); }
+    // The page @p widget lies on (or is).
+    Page *pageOn(const QWidget *widget) const
     {
-        for (Page &p : pages)
-            if (p.widget && (p.widget == widget || p.widget->isAncestorOf(widget)))
-                return &p;
+        for (const auto &p : pages)
+            if (p->widget && (p->widget == widget || p->widget->isAncestorOf(widget)))
+                return p.get();
         return nullptr;
     }
     static WizardPage *wizardPage(const Page *p) { return p ? qobject_cast<WizardPage *>(p->widget.data()) : nullptr; }
     QString startAlias() const
     {
-        for (const Page &p : pages)
-            if (p.alias == start)
-                return start;
-        return pages.empty() ? QString() : pages.front().alias;
+        if (find(start))
+            return start;
+        return pages.empty() ? QString() : pages.front()->alias;
     }
     bool canGoBack() const { return history.size() > 1 && history.size() - 2 >= committed; }
     void dropFromHistory(const QString &alias)
@@ -197,22 +242,22 @@ struct Wizard::Private {
             --committed;
     }
     // What a page says of itself: a WizardPage's own, else the wizard's.
-    QString titleOf(const Page &p) const
+    static QString titleOf(const Page &p)
     {
         const WizardPage *wp = wizardPage(&p);
         return wp ? wp->title() : p.title;
     }
-    QString descriptionOf(const Page &p) const
+    static QString descriptionOf(const Page &p)
     {
         const WizardPage *wp = wizardPage(&p);
         return wp ? wp->subTitle() : p.description;
     }
-    bool commitOf(const Page &p) const
+    static bool commitOf(const Page &p)
     {
         const WizardPage *wp = wizardPage(&p);
         return wp ? wp->isCommitPage() : p.commit;
     }
-    QString pageTextOf(const Page &p, int which) const
+    static QString pageTextOf(const Page &p, int which)
     {
         const WizardPage *wp = wizardPage(&p);
         return wp ? WizardPage::Private::get(wp)->buttonTexts[which] : p.pageText[which];
@@ -220,23 +265,34 @@ struct Wizard::Private {
 
     static QString defaultText(Button which);
     QString shownDescription(const Page *p) const;
-    QString nextAlias(const Page &p, bool *failed) const;
+    bool decide();
+    QString target() const;
     bool hasNext(const Page &p) const;
     std::array<bool, kButtons> shownButtons(const Page *p) const;
-    bool validate(const QString &alias);
-    void show(Page &p);
-    void showTexts();
-    void applyButtonTexts();
-    bool isComplete(const QString &alias);
-    bool enterPage(const QString &alias);
+    bool validate(const QString &from);
+    bool askComplete();
+    bool complete(const QString &alias) const;
+    void completeChanged();
+    bool initialize(const QString &alias);
     bool forward(const QString &from, const QString &to);
-    bool leave(const QString &alias);
+    bool cleanUp(const QString &alias);
     void onFieldChanged(QWidget *page);
     void join(QWidget *page);
+    void showTexts(bool force = false);
+    void applyButtonTexts(bool force = false);
+    void enter(const QString &alias, bool askRoute);
+    void failClosed(const QString &message);
     void updateButtons();
     void focusFirst();
+    void setCaption(Button which, const QString &text);
     void retranslate();
     void forget(QObject *page);
+    void finish();
+    // Next and Finish are off: a validator threw, or the route failed here.
+    bool blocked(const Page &p) const
+    {
+        return validationFailed || (decision.failed && decision.from == p.alias) || !pageComplete;
+    }
 };
 
 QString Wizard::Private::defaultText(Button which)
@@ -274,37 +330,68 @@ QString Wizard::Private::shownDescription(const Page *p) const
     return Wizard::tr("This assistant will guide you through the task.");
 }
 
-// What the route gives for p: empty for "the page added after it". A route
-// that throws is reported and counts as failed.
-QString Wizard::Private::nextAlias(const Page &p, bool *failed) const
+// ---------------------------------------------------------------- decisions
+
+// Asks the route where the current page leads. Pages with flags decide
+// their buttons themselves and are asked on Next only. Returns false when
+// the wizard is gone.
+bool Wizard::Private::decide()
 {
-    QString alias;
-    *failed = true;
-    if (!route) {
-        *failed = false;
-        return alias;
-    }
-    const QString from = p.alias;
+    decision = Decision();
+    const Page *p = current();
+    if (!p || !route)
+        return true;
+    const QString from = p->alias;
+    QString answer;
+    QPointer<Wizard> self(q);
     const auto r = route; // a copy: the route may replace itself
-    ui::Dispatch(q, [&] {
-        alias = r(from);
-        *failed = false;
-    });
-    return alias;
+    const bool ran = Guarded("Wizard: the route", [&] { answer = r(from); });
+    if (!self)
+        return false;
+    if (currentAlias() != from)
+        return true; // the route moved the wizard, which decided there
+    decision.from = from;
+    decision.answer = answer;
+    decision.values = editorValues(find(from)->widget);
+    if (!ran) {
+        decision.failed = true;
+    } else if (!answer.isEmpty() && answer != Wizard::lastPage()) {
+        // A route that names a missing or an already visited page is a
+        // programming error: reported, and the wizard fails closed.
+        if (!find(answer)) {
+            qCWarning(lcWizard, "Wizard: the route from \"%s\" names \"%s\", which is not a page of this wizard",
+                      qPrintable(from), qPrintable(answer));
+            decision.failed = true;
+        } else if (history.contains(answer)) {
+            qCWarning(lcWizard, "Wizard: the route from \"%s\" names \"%s\", which was visited already",
+                      qPrintable(from), qPrintable(answer));
+            decision.failed = true;
+        }
+    }
+    return true;
+}
+
+// Where Next goes from the current page by the decision made: the alias the
+// route named, or the page added after the current one; empty for none.
+QString Wizard::Private::target() const
+{
+    const QString from = currentAlias();
+    QString answer = decision.from == from ? decision.answer : QString();
+    if (answer == Wizard::lastPage())
+        return QString();
+    if (!answer.isEmpty())
+        return answer;
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i)
+        if (pages[i]->alias == from)
+            return pages[i + 1]->alias;
+    return QString();
 }
 
 bool Wizard::Private::hasNext(const Page &p) const
 {
-    bool failed = false;
-    const QString alias = nextAlias(p, &failed);
-    if (failed)
-        return false;
-    if (!alias.isEmpty())
-        return true; // even an unknown one: Next then reports it
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        if (pages[i].alias == p.alias)
-            return i + 1 < pages.size();
-    return false;
+    if (decision.from != p.alias && route)
+        return true; // entered by Back: it led somewhere before
+    return !target().isEmpty();
 }
 
 // The one place that decides which navigation buttons a page shows.
@@ -319,6 +406,11 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
         shown[NextButton] = !(p->flags & Final);
         shown[FinishButton] = bool(p->flags & Final);
         shown[CancelButton] = bool(p->flags & Cancelable);
+    } else if (decision.failed && decision.from == p->alias) {
+        // Not known where the page leads: Next shows, disabled.
+        shown[BackButton] = canGoBack();
+        shown[NextButton] = true;
+        shown[CancelButton] = true;
     } else {
         // From the page's place: Back but on the first page of the history,
         // Next where a page follows, Finish where none does.
@@ -331,144 +423,163 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
     return shown;
 }
 
-// The page's validator, then a WizardPage's validatePage(). Calls the
-// application: false when either says no, or the wizard or the page went.
-bool Wizard::Private::validate(const QString &alias)
+// ---------------------------------------------------------------- moves
+
+// Runs the page's validator. False when it refuses, throws, or takes the
+// wizard away (deletes it, closes it, or moves it to another page): the
+// caller then stops. A validator that moved the focus keeps it there.
+bool Wizard::Private::validate(const QString &from)
 {
-    QPointer<Wizard> self(q);
-    Page *p = find(alias);
-    if (!p)
-        return false;
-    if (p->validator) {
-        bool ok = false;
-        const auto check = p->validator; // a copy: the check may replace itself
-        ui::Dispatch(q, [&] { ok = check(); });
-        if (!ok || !self)
-            return false;
-        p = find(alias);
-    }
-    QPointer<WizardPage> wp = wizardPage(p);
-    if (!wp)
+    const Page *p = find(from);
+    if (!p || !p->validator)
         return p != nullptr;
+    const auto check = p->validator; // a copy: the check may replace itself
+    QPointer<Wizard> self(q);
+    const bool wasShown = q->isVisible();
+    const QPointer<QWidget> focusBefore = QApplication::focusWidget();
     bool ok = false;
-    if (!guarded("WizardPage::validatePage()", [&] { ok = wp->validatePage(); }))
+    const bool ran = Guarded("Wizard: a page's validator", [&] { ok = check(); });
+    if (!self || (wasShown && !q->isVisible()) || currentAlias() != from)
         return false;
-    return ok && self && find(alias);
-}
-
-void Wizard::Private::show(Page &p)
-{
-    QWidget *w = p.widget;
-    if (!w)
-        return;
-    const QString alias = p.alias;
-    const int level = p.level;
-    area->stack->setCurrentWidget(w);
-    showTexts();
-    updateButtons(); // asks the page whether it is complete: may change anything
-    if (!current() || current()->alias != alias)
-        return;
-    focusFirst();
-    ui::Dispatch(q, [&] { Q_EMIT q->currentPageChanged(alias, level); });
-}
-
-// The banner's title and description, and the buttons' texts, of the page
-// on show.
-void Wizard::Private::showTexts()
-{
-    const Page *p = current();
-    const QString text = shownDescription(p);
-    description->setText(text);
-    area->setAccessibleName(text);
-    const QString heading = p ? titleOf(*p) : QString();
-    title->setText(heading);
-    title->setVisible(!heading.isEmpty());
-    applyButtonTexts();
-}
-
-// Each button's text: the page's own, else "Commit" for Next on a commit
-// page, else the wizard-wide one, else the translated default.
-void Wizard::Private::applyButtonTexts()
-{
-    const Page *p = current();
-    for (int b = 0; b < kButtons; ++b) {
-        QString text = p ? pageTextOf(*p, b) : QString();
-        if (text.isEmpty() && b == NextButton && p && commitOf(*p))
-            //: Next on a commit page: once pressed, the pages before cannot be
-            //: returned to.
-            text = Wizard::tr("Co&mmit");
-        if (text.isEmpty())
-            text = customText[b];
-        if (text.isEmpty())
-            text = defaultText(Button(b));
-        buttons[b]->setText(text);
+    if (!ran) {
+        validationFailed = true;
+        updateButtons();
+        return false;
     }
+    if (ok)
+        return true;
+    if (QApplication::focusWidget() == focusBefore.data())
+        focusFirst();
+    return false;
 }
 
-// Whether the page may be left by Next or Finish: setPageComplete() and the
-// page itself (a WizardPage's isComplete(), else its mandatory fields).
-// Calls the application: the caller looks everything up again after.
-bool Wizard::Private::isComplete(const QString &alias)
+// Shows the page named alias, which is now the end of the history. Asks the
+// route where it leads unless it is entered by Back (it led somewhere then).
+void Wizard::Private::enter(const QString &alias, bool askRoute)
 {
-    Page *p = find(alias);
-    if (!p || !p->complete)
-        return p != nullptr;
-    WizardPage *wp = wizardPage(p);
-    if (!wp)
-        return fields.mandatoryFilled(p->widget);
-    bool complete = false;
-    if (!guarded("WizardPage::isComplete()", [&] { complete = wp->isComplete(); }))
-        return false;
-    return complete;
+    const Page *p = find(alias);
+    if (!p || !p->widget)
+        return;
+    area->stack->setCurrentWidget(p->widget);
+    showTexts();
+    const int level = p->level;
+    decision = Decision();
+    validationFailed = false;
+    if (!askComplete() || currentAlias() != alias)
+        return; // gone, or the page moved the wizard itself
+    if (askRoute && !find(alias)->hasFlags) {
+        if (!decide() || currentAlias() != alias)
+            return; // gone, or the route moved on itself
+    }
+    updateButtons();
+    focusFirst();
+    Guarded("Wizard: a slot of currentPageChanged", [&] { Q_EMIT q->currentPageChanged(alias, level); });
+    // Nothing after this: the slots may have moved or deleted the wizard.
 }
 
-// Enters @p alias going forward: it joins the history and its page is
-// initialised before it shows. False when the hook moved the wizard or
-// deleted it; the caller then stops.
-bool Wizard::Private::enterPage(const QString &alias)
+// Asks the current page whether it is complete. False when the wizard is
+// gone.
+bool Wizard::Private::askComplete()
 {
+    pageComplete = true;
+    const Page *p = current();
+    if (!p)
+        return true;
+    const QString alias = p->alias;
+    QPointer<WizardPage> wp = wizardPage(p);
+    if (!wp) {
+        pageComplete = fields.mandatoryFilled(p->widget);
+        return true;
+    }
     QPointer<Wizard> self(q);
-    history << alias;
-    guarded("initializePage()", [&] { q->initializePage(alias); });
-    if (!self || history.isEmpty() || history.constLast() != alias || !find(alias))
+    bool answer = false;
+    const bool ran = Guarded("WizardPage::isComplete()", [&] { answer = wp->isComplete(); });
+    if (!self)
         return false;
-    show(*find(alias));
+    if (currentAlias() == alias)
+        pageComplete = ran && answer;
     return true;
 }
 
-// Goes on from @p from to @p to; passing a commit page puts every page up
-// to it out of Back's reach.
+// What isPageComplete() answers for any page; calls the application.
+bool Wizard::Private::complete(const QString &alias) const
+{
+    const Page *p = find(alias);
+    if (!p || !p->complete)
+        return false;
+    QPointer<WizardPage> wp = wizardPage(p);
+    if (!wp)
+        return fields.mandatoryFilled(p->widget);
+    bool answer = false;
+    return Guarded("WizardPage::isComplete()", [&] { answer = wp->isComplete(); }) && answer;
+}
+
+// The current page may be complete now, or no longer: asked again, and
+// when the answer changed, so may the route's.
+void Wizard::Private::completeChanged()
+{
+    const Page *p = current();
+    if (!p)
+        return;
+    const QString alias = p->alias;
+    const bool was = pageComplete;
+    if (!askComplete() || currentAlias() != alias)
+        return;
+    if (pageComplete != was && !find(alias)->hasFlags) {
+        validationFailed = false;
+        if (!decide() || currentAlias() != alias)
+            return;
+    }
+    updateButtons();
+}
+
+// The page @p alias, just added to the end of the history, is entered
+// going forward: its initializePage() runs before it shows. False when the
+// hook took the wizard away (deleted it, or moved it elsewhere).
+bool Wizard::Private::initialize(const QString &alias)
+{
+    QPointer<Wizard> self(q);
+    Guarded("Wizard: initializePage()", [&] { q->initializePage(alias); });
+    if (!self || currentAlias() != alias || !find(alias))
+        return false;
+    enter(alias, true);
+    return true;
+}
+
+// Goes on from @p from to @p to; passing a commit page puts it and every
+// page before it out of Back's reach.
 bool Wizard::Private::forward(const QString &from, const QString &to)
 {
     if (const Page *p = find(from); p && commitOf(*p))
         committed = history.size();
-    return enterPage(to);
+    history << to;
+    return initialize(to);
 }
 
-// Cleans up @p alias, the current page, before it is left backwards. False
-// when the hook moved the wizard or deleted it.
-bool Wizard::Private::leave(const QString &alias)
+// Cleans up @p alias, the current page, which is about to be left
+// backwards. False when the hook took the wizard away.
+bool Wizard::Private::cleanUp(const QString &alias)
 {
     QPointer<Wizard> self(q);
-    guarded("cleanupPage()", [&] { q->cleanupPage(alias); });
-    return self && !history.isEmpty() && history.constLast() == alias;
+    Guarded("Wizard: cleanupPage()", [&] { q->cleanupPage(alias); });
+    return self && currentAlias() == alias;
 }
 
-// A field changed on @p page: a WizardPage hears completeChanged(), which
+// A field changed on @p page: a WizardPage emits completeChanged(), which
 // the wizard follows; for another page the wizard looks at its fields.
 void Wizard::Private::onFieldChanged(QWidget *page)
 {
     if (auto *wp = qobject_cast<WizardPage *>(page)) {
-        Q_EMIT wp->completeChanged();
+        Guarded("Wizard: a slot of completeChanged", [&] { Q_EMIT wp->completeChanged(); });
         return;
     }
     const Page *p = current();
     if (p && p->widget == page)
-        updateButtons();
+        completeChanged();
 }
 
 // A WizardPage that joins: the wizard's fields take over its waiting ones,
-// and it tells the wizard when its texts or flags change.
+// and it tells the wizard when its texts, flags or completeness change.
 void Wizard::Private::join(QWidget *page)
 {
     auto *wp = qobject_cast<WizardPage *>(page);
@@ -483,30 +594,67 @@ void Wizard::Private::join(QWidget *page)
         if (f.widget)
             fields.add(f.name, f.widget, wp, f.property.isEmpty() ? nullptr : f.property.constData(),
                        f.changedSignal.isEmpty() ? nullptr : f.changedSignal.constData(), "WizardPage::registerField");
-    QPointer<Wizard> self(q);
-    QPointer<WizardPage> pagePtr(wp);
-    pd->changed = [self, pagePtr] {
-        if (!self || !pagePtr || self->currentPage() != pagePtr)
-            return;
-        self->d->showTexts();
-        self->d->updateButtons();
+    const QPointer<WizardPage> watched(wp);
+    Wizard *wizard = q;
+    pd->changed = [wizard, watched] {
+        if (watched && wizard->currentPage() == watched) {
+            wizard->d->showTexts();
+            wizard->d->updateButtons();
+        }
     };
-    connect(wp, &WizardPage::completeChanged, q, [this, pagePtr] {
-        if (pagePtr && q->currentPage() == pagePtr)
-            updateButtons();
+    connect(wp, &WizardPage::completeChanged, q, [this, watched] {
+        if (watched && q->currentPage() == watched)
+            completeChanged();
     });
 }
 
+// The banner's title and description, and the buttons' texts, of the page
+// on show.
+void Wizard::Private::showTexts(bool force)
+{
+    const Page *p = current();
+    const QString text = shownDescription(p);
+    description->setText(text);
+    area->setAccessibleName(text);
+    const QString heading = p ? titleOf(*p) : QString();
+    title->setText(heading);
+    title->setVisible(!heading.isEmpty());
+    applyButtonTexts(force);
+}
+
+// Each button's text: the page's own, else "Commit" for Next on a commit
+// page, else the wizard-wide one, else the translated default.
+void Wizard::Private::applyButtonTexts(bool force)
+{
+    const Page *p = current();
+    for (int b = 0; b < kButtons; ++b) {
+        QString text = p ? pageTextOf(*p, b) : QString();
+        if (text.isEmpty() && b == NextButton && p && commitOf(*p))
+            //: Next on a commit page: once it is pressed, the pages before
+            //: cannot be returned to.
+            text = Wizard::tr("Co&mmit");
+        if (text.isEmpty())
+            text = customText[b];
+        if (text.isEmpty())
+            text = defaultText(Button(b));
+        if (force || buttons[b]->text() != text)
+            setCaption(Button(b), text);
+    }
+}
+
+void Wizard::Private::failClosed(const QString &message)
+{
+    qCWarning(lcWizard).noquote() << message;
+    decision.from = currentAlias();
+    decision.failed = true;
+    updateButtons();
+}
+
+// ---------------------------------------------------------------- buttons and focus
+
 void Wizard::Private::updateButtons()
 {
-    QPointer<Wizard> self(q);
-    const QString alias = history.isEmpty() ? QString() : history.constLast();
-    const bool complete = alias.isEmpty() || isComplete(alias);
-    if (!self)
-        return;
     const Page *p = current();
-    if (p && p->alias != alias)
-        return; // the page moved the wizard; that move updated the buttons
     const std::array<bool, kButtons> shown = shownButtons(p);
     // Hidden buttons first, so that focus never lands on one about to go.
     for (int b = 0; b < kButtons; ++b)
@@ -515,6 +663,7 @@ void Wizard::Private::updateButtons()
     for (int b = 0; b < kButtons; ++b)
         if (shown[b])
             buttons[b]->setVisible(true);
+    const bool complete = !p || (p->complete && !blocked(*p));
     buttons[NextButton]->setEnabled(complete);
     buttons[FinishButton]->setEnabled(complete);
     buttons[BackButton]->setEnabled(canGoBack());
@@ -544,31 +693,49 @@ void Wizard::Private::focusFirst()
         buttons[CancelButton]->setFocus(Qt::TabFocusReason);
 }
 
+// The caption as given; the name a screen reader speaks without its marks.
+void Wizard::Private::setCaption(Button which, const QString &text)
+{
+    buttons[which]->setText(text);
+    buttons[which]->setAccessibleName(spokenName(text));
+}
+
 void Wizard::Private::retranslate()
 {
-    applyButtonTexts();
     //: The window's title while the application gives it none.
-    const QString title = Wizard::tr("Wizard");
+    const QString windowTitle = Wizard::tr("Wizard");
     if (q->windowTitle() == defaultTitle)
-        q->setWindowTitle(title);
-    defaultTitle = title;
+        q->setWindowTitle(windowTitle);
+    defaultTitle = windowTitle;
     //: What screen readers call the picture along the wizard's top.
     banner->setAccessibleName(Wizard::tr("Wizard banner"));
     //: What screen readers call the progress bar in the button row.
     progress->setAccessibleName(Wizard::tr("Progress", "accessible name of the progress bar"));
     //: What screen readers call the row of navigation buttons.
     buttonRow->setAccessibleName(Wizard::tr("Wizard navigation"));
-    showTexts();
+    showTexts(true); // the spoken names follow the language too
 }
 
-// A page deleted by its owner leaves the wizard; when it was on show, the
-// wizard returns along the history.
+// A page deleted by its owner, or taken back with setParent(), leaves the
+// wizard as if removed; when it was on show, the wizard shows the page
+// before it in the history, or the first page.
 void Wizard::Private::forget(QObject *page)
 {
     QString alias;
     for (auto it = pages.begin(); it != pages.end(); ++it) {
-        if (it->widget.data() == page || it->widget.isNull()) {
-            alias = it->alias;
+        Page &p = **it;
+        if (p.widget.data() == page || p.widget.isNull()) {
+            alias = p.alias;
+            if (p.widget) {
+                p.widget->removeEventFilter(pageWatch);
+                p.widget->disconnect(q);
+            }
+            if (WizardPage *wp = wizardPage(&p)) {
+                WizardPage::Private *pd = WizardPage::Private::get(wp);
+                pd->changed = nullptr;
+                pd->fields = nullptr;
+                pd->wizard = nullptr;
+            }
             pages.erase(it);
             break;
         }
@@ -576,20 +743,48 @@ void Wizard::Private::forget(QObject *page)
     if (alias.isEmpty())
         return;
     fields.removePage(qobject_cast<QWidget *>(page));
-    const bool wasCurrent = !history.isEmpty() && history.constLast() == alias;
+    const bool wasCurrent = currentAlias() == alias;
     dropFromHistory(alias);
     QPointer<Wizard> self(q);
-    if (wasCurrent && history.isEmpty() && !pages.empty())
-        history << startAlias();
-    if (Page *p = current(); wasCurrent && p)
-        show(*p);
-    else
+    if (!wasCurrent) {
+        if (decision.answer == alias)
+            decision.values.clear(); // the route's page went: ask it again on Next
         updateButtons();
+    } else {
+        if (history.isEmpty() && !pages.empty())
+            history << startAlias();
+        if (history.isEmpty()) {
+            decision = Decision();
+            pageComplete = true;
+            updateButtons();
+        } else {
+            enter(history.constLast(), true);
+        }
+    }
     if (self)
-        ui::Dispatch(q, [&] { Q_EMIT q->pageRemoved(alias); });
+        Guarded("Wizard: a slot of pageRemoved", [&] { Q_EMIT q->pageRemoved(alias); });
 }
 
 // ---------------------------------------------------------------- construction
+
+namespace {
+
+// Forwards the page events the wizard must react to; it outlives no wizard.
+class Watch : public QObject {
+public:
+    using Handler = std::function<bool(QObject *, QEvent *)>;
+    Watch(QObject *parent, Handler handler)
+        : QObject(parent)
+        , FHandler(std::move(handler))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override { return FHandler(watched, event); }
+
+private:
+    Handler FHandler;
+};
+
+} // namespace
 
 Wizard::Wizard(QWidget *parent)
     : QDialog(parent)
@@ -628,6 +823,7 @@ Wizard::Wizard(QWidget *parent)
     auto *bannerLayout = new BannerLayout(d->banner);
     bannerLayout->setContentsMargins(8, 6, 8, 6);
     bannerLayout->addStretch(1);
+    // The title in bold above the description, both at the banner's foot.
     auto *texts = new QVBoxLayout;
     texts->addStretch(1);
     texts->addWidget(d->title);
@@ -640,12 +836,15 @@ Wizard::Wizard(QWidget *parent)
     auto *row = new QHBoxLayout(d->buttonRow);
     // Enter presses the focused button, else the default one (QDialog's
     // rule); a held Enter presses once.
-    ui::WatchHeldKeys();
-    d->enter = new OneClickPerEnter(this);
-    installEventFilter(d->enter);
+    ui::WatchHeldKeysWhileShown(this);
+    d->oneClick = new OneClickPerEnter(this);
+    installEventFilter(d->oneClick);
+    static const char *const names[kButtons] = {"backButton", "nextButton", "finishButton", "cancelButton",
+                                                "helpButton"};
     for (int b = 0; b < kButtons; ++b) {
         d->buttons[b] = new QPushButton(d->buttonRow);
-        d->buttons[b]->installEventFilter(d->enter);
+        d->buttons[b]->setObjectName(QLatin1String(names[b]));
+        d->buttons[b]->installEventFilter(d->oneClick);
     }
     d->progress = new ProgressBar(d->buttonRow);
     d->progress->setVisible(false);
@@ -671,24 +870,19 @@ Wizard::Wizard(QWidget *parent)
     layout->addLayout(body, 1);
     row->setContentsMargins(0, margin, 0, 0);
 
-    // Buttons act through the guarded dispatch: a throwing slot is reported,
-    // never unwound through Qt.
+    d->pageWatch = new Watch(this, [this](QObject *page, QEvent *event) {
+        if (event->type() == QEvent::ParentChange && static_cast<QWidget *>(page)->parentWidget() != d->area)
+            d->forget(page);
+        return false;
+    });
+    // Buttons act through the guard: a throwing slot is logged, never
+    // unwound through Qt.
     auto act = [this](Button b, auto &&body) {
-        connect(d->buttons[b], &QPushButton::clicked, this, [this, body] { ui::Dispatch(this, body); });
+        connect(d->buttons[b], &QPushButton::clicked, this, [body] { Guarded("Wizard: a button's action", body); });
     };
     act(BackButton, [this] { back(); });
     act(NextButton, [this] { next(); });
-    act(FinishButton, [this] {
-        QPointer<Wizard> self(this);
-        const QString alias = currentAlias();
-        if (!alias.isEmpty() && (!d->isComplete(alias) || !self || !d->validate(alias))) {
-            if (self && currentAlias() == alias)
-                d->focusFirst();
-            return;
-        }
-        if (self)
-            accept();
-    });
+    act(FinishButton, [this] { d->finish(); });
     act(CancelButton, [this] { reject(); });
     act(HelpButton, [this] { Q_EMIT helpRequested(); });
 
@@ -709,93 +903,97 @@ Wizard::Wizard(QWidget *parent)
 Wizard::~Wizard()
 {
     // The pages go with their parent, after this; nothing must react then.
-    for (Private::Page &p : d->pages) {
-        if (!p.widget)
-            continue;
-        p.widget->disconnect(this);
-        if (WizardPage *wp = Private::wizardPage(&p)) {
-            WizardPage::Private *pd = WizardPage::Private::get(wp);
-            pd->changed = nullptr;
-            pd->wizard = nullptr;
+    for (const auto &p : d->pages)
+        if (p->widget) {
+            p->widget->removeEventFilter(d->pageWatch);
+            p->widget->disconnect(this);
+            if (WizardPage *wp = Private::wizardPage(p.get())) {
+                WizardPage::Private *pd = WizardPage::Private::get(wp);
+                pd->changed = nullptr;
+                pd->wizard = nullptr;
+            }
         }
-    }
+}
+
+QString Wizard::lastPage()
+{
+    return QStringLiteral("-1");
 }
 
 // ---------------------------------------------------------------- pages
 
 void Wizard::addPage(QWidget *page, const QString &alias, int level)
 {
-    if (!page || alias.isEmpty()) {
-        qWarning("WizardFramework::Wizard::addPage: a page needs a widget and an alias");
+    if (!page || alias.isEmpty() || alias == lastPage()) {
+        qCWarning(lcWizard, "Wizard::addPage: a page needs a widget and an alias other than lastPage()");
         return;
     }
     if (d->find(alias)) {
-        qWarning("WizardFramework::Wizard::addPage: a page named \"%s\" exists already", qPrintable(alias));
+        qCWarning(lcWizard, "Wizard::addPage: a page named \"%s\" exists already", qPrintable(alias));
         return;
     }
     if (d->find(page)) {
-        qWarning("WizardFramework::Wizard::addPage: the widget is a page already");
+        qCWarning(lcWizard, "Wizard::addPage: the widget is a page already");
         return;
     }
-    Private::Page p;
-    p.widget = page;
-    p.alias = alias;
-    p.level = level;
+    auto p = std::make_unique<Private::Page>();
+    p->widget = page;
+    p->alias = alias;
+    p->level = level;
     d->pages.push_back(std::move(p));
     d->area->stack->addWidget(page); // the wizard owns it from now on
+    page->installEventFilter(d->pageWatch);
     connect(page, &QObject::destroyed, this, [this](QObject *o) { d->forget(o); });
     d->join(page);
-    QPointer<Wizard> self(this);
     // A page added after the current one may turn its Finish into Next.
     if (!d->history.isEmpty())
         d->updateButtons();
-    if (self)
-        Q_EMIT pageAdded(alias);
+    Guarded("Wizard: a slot of pageAdded", [&] { Q_EMIT pageAdded(alias); });
+    // Nothing after this: the slots may have moved or deleted the wizard.
 }
 
 void Wizard::removePage(const QString &alias)
 {
     if (!d->find(alias)) {
-        qCWarning(lcWizard, "WizardFramework::Wizard::removePage: there is no page named \"%s\"", qPrintable(alias));
+        qCWarning(lcWizard, "Wizard::removePage: there is no page named \"%s\"", qPrintable(alias));
         return;
     }
     QPointer<Wizard> self(this);
     // The current page is left first: as Back leaves it, or, when it is the
     // only page of the history, for the start page (or the first other).
     if (currentAlias() == alias) {
+        if (!d->cleanUp(alias))
+            return;
         if (d->history.size() > 1) {
-            if (!d->leave(alias))
-                return;
             d->history.removeLast();
-            if (d->committed >= d->history.size())
-                d->committed = d->history.size() - 1;
-            if (Private::Page *p = d->current())
-                d->show(*p);
+            d->committed = std::min(d->committed, d->history.size() - 1);
+            d->enter(d->history.constLast(), false);
         } else {
-            if (!d->leave(alias))
-                return;
             d->history.clear();
             d->committed = 0;
             QString next = d->startAlias();
-            if (next == alias)
-                for (const Private::Page &p : d->pages)
-                    if (p.alias != alias) {
-                        next = p.alias;
+            if (next == alias) {
+                next.clear();
+                for (const auto &p : d->pages)
+                    if (p->alias != alias) {
+                        next = p->alias;
                         break;
                     }
-            if (next != alias && !d->enterPage(next))
-                return;
+            }
+            if (!next.isEmpty()) {
+                d->history << next;
+                d->initialize(next);
+            }
         }
         if (!self)
             return;
     }
-    Private::Page *p = d->find(alias);
+    const Private::Page *p = d->find(alias);
     if (!p)
-        return; // the application removed it meanwhile
-    QPointer<QWidget> widget = p->widget;
-    // The page's own destruction does the rest (forget(), pageRemoved()).
-    if (widget)
-        delete widget.data();
+        return; // the application's code removed it meanwhile
+    // Its destruction does the rest, as for a page deleted by its owner.
+    if (QWidget *widget = p->widget)
+        delete widget;
     else
         d->forget(nullptr);
 }
@@ -809,17 +1007,17 @@ QWidget *Wizard::page(const QString &alias) const
 QStringList Wizard::pageAliases() const
 {
     QStringList out;
-    for (const Private::Page &p : d->pages)
-        out << p.alias;
+    for (const auto &p : d->pages)
+        out << p->alias;
     return out;
 }
 
 QStringList Wizard::pageAliases(int level) const
 {
     QStringList out;
-    for (const Private::Page &p : d->pages)
-        if (p.level == level)
-            out << p.alias;
+    for (const auto &p : d->pages)
+        if (p->level == level)
+            out << p->alias;
     return out;
 }
 
@@ -854,7 +1052,7 @@ void Wizard::setPageDescription(QWidget *page, const QString &text)
 QString Wizard::pageDescription(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
-    return p ? d->descriptionOf(*p) : QString();
+    return p ? Private::descriptionOf(*p) : QString();
 }
 
 void Wizard::setPageTitle(QWidget *page, const QString &title)
@@ -876,7 +1074,7 @@ void Wizard::setPageTitle(QWidget *page, const QString &title)
 QString Wizard::pageTitle(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
-    return p ? d->titleOf(*p) : QString();
+    return p ? Private::titleOf(*p) : QString();
 }
 
 void Wizard::setCommitPage(QWidget *page, bool commitPage)
@@ -898,7 +1096,7 @@ void Wizard::setCommitPage(QWidget *page, bool commitPage)
 bool Wizard::isCommitPage(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
-    return p && d->commitOf(*p);
+    return p && Private::commitOf(*p);
 }
 
 void Wizard::setButtonText(QWidget *page, Button which, const QString &text)
@@ -907,7 +1105,7 @@ void Wizard::setButtonText(QWidget *page, Button which, const QString &text)
     if (!p)
         return;
     if (which < 0 || which >= kButtons) {
-        qCWarning(lcWizard, "WizardFramework::Wizard::setButtonText: %d is not a button of the wizard", int(which));
+        qCWarning(lcWizard, "Wizard::setButtonText: %d is not a button of the wizard", int(which));
         return;
     }
     if (WizardPage *wp = Private::wizardPage(p)) {
@@ -924,13 +1122,13 @@ void Wizard::setButtonText(QWidget *page, Button which, const QString &text)
 QString Wizard::buttonText(const QWidget *page, Button which) const
 {
     const Private::Page *p = d->find(page);
-    return p && which >= 0 && which < kButtons ? d->pageTextOf(*p, which) : QString();
+    return p && which >= 0 && which < kButtons ? Private::pageTextOf(*p, which) : QString();
 }
 
 void Wizard::setStartPage(const QString &alias)
 {
     if (!d->find(alias)) {
-        qCWarning(lcWizard, "WizardFramework::Wizard::setStartPage: there is no page named \"%s\"", qPrintable(alias));
+        qCWarning(lcWizard, "Wizard::setStartPage: there is no page named \"%s\"", qPrintable(alias));
         return;
     }
     d->start = alias;
@@ -943,12 +1141,12 @@ QString Wizard::startPage() const
 
 void Wizard::registerField(const QString &name, QWidget *widget, const char *property, const char *changedSignal)
 {
-    Private::Page *p = widget ? d->pageOn(widget) : nullptr;
+    const Private::Page *p = widget ? d->pageOn(widget) : nullptr;
     if (widget && !p) {
-        qCWarning(lcWizard, "WizardFramework::Wizard::registerField: the widget is on no page of this wizard");
+        qCWarning(lcWizard, "Wizard::registerField: the widget is on no page of this wizard");
         return;
     }
-    QPointer<QWidget> page = p ? p->widget : nullptr;
+    const QPointer<QWidget> page = p ? p->widget : nullptr;
     if (!d->fields.add(name, widget, page, property, changedSignal, "Wizard::registerField"))
         return;
     // A mandatory field may make the page on show incomplete.
@@ -1028,7 +1226,10 @@ void Wizard::clearPageFlags(QWidget *page)
         return;
     p->hasFlags = false;
     p->flags = {};
-    if (p == d->current())
+    if (p != d->current())
+        return;
+    // Its place decides now, and for that the route is asked.
+    if (d->decide())
         d->updateButtons();
 }
 
@@ -1038,14 +1239,18 @@ void Wizard::setPageComplete(QWidget *page, bool complete)
     if (!p || p->complete == complete)
         return;
     p->complete = complete;
-    if (p == d->current())
-        d->updateButtons();
+    if (p != d->current())
+        return;
+    d->validationFailed = false;
+    if (!p->hasFlags && !d->decide())
+        return;
+    d->updateButtons();
 }
 
 bool Wizard::isPageComplete(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
-    return p && d->isComplete(p->alias);
+    return p && d->complete(p->alias);
 }
 
 void Wizard::setPageValidator(QWidget *page, std::function<bool()> check)
@@ -1057,8 +1262,12 @@ void Wizard::setPageValidator(QWidget *page, std::function<bool()> check)
 void Wizard::setNextPage(std::function<QString(const QString &currentAlias)> route)
 {
     d->route = std::move(route);
-    if (!d->history.isEmpty())
-        d->updateButtons();
+    const Private::Page *p = d->current();
+    if (!p)
+        return;
+    if (!p->hasFlags && !d->decide())
+        return;
+    d->updateButtons();
 }
 
 QWidget *Wizard::currentPage() const
@@ -1069,7 +1278,7 @@ QWidget *Wizard::currentPage() const
 
 QString Wizard::currentAlias() const
 {
-    return d->history.isEmpty() ? QString() : d->history.constLast();
+    return d->currentAlias();
 }
 
 int Wizard::currentLevel() const
@@ -1094,68 +1303,66 @@ void Wizard::back()
 {
     if (!d->canGoBack())
         return;
-    const QString from = d->history.constLast();
-    if (!d->leave(from))
-        return; // the hook moved the wizard (or deleted it)
+    if (!d->cleanUp(d->currentAlias()))
+        return; // the hook took the wizard away
     if (!d->canGoBack()) {
         d->updateButtons(); // the hook removed the page to return to
         return;
     }
     d->history.removeLast();
-    if (Private::Page *p = d->current())
-        d->show(*p);
+    d->enter(d->history.constLast(), false);
 }
 
 void Wizard::next()
 {
-    QPointer<Wizard> self(this);
-    const QString from = currentAlias();
-    if (from.isEmpty() || !d->isComplete(from) || !self || currentAlias() != from)
+    const Private::Page *p = d->current();
+    if (!p || !p->complete || d->blocked(*p))
         return;
-    if (!d->validate(from)) {
-        if (self && currentAlias() == from)
-            d->focusFirst();
+    const QString from = p->alias;
+    if (!d->validate(from))
+        return;
+    // The answer the buttons were decided with, unless there is none for
+    // this page (entered by Back, or it has flags) or a value on the page
+    // changed since.
+    if (d->route && (d->decision.from != from || d->decision.values != editorValues(d->find(from)->widget))) {
+        if (!d->decide())
+            return;
+        if (d->currentAlias() != from)
+            return;
+        if (d->decision.failed) {
+            d->updateButtons();
+            return;
+        }
+    }
+    const QString to = d->target();
+    if (to.isEmpty()) {
+        d->updateButtons(); // the last page after all: Finish, not Next
         return;
     }
-    if (!self || currentAlias() != from) // the check moved the wizard
+    // The validator may have removed the page named or gone through it.
+    if (!d->find(to)) {
+        d->failClosed(QStringLiteral("Wizard: the route from \"%1\" names \"%2\", which is not a page of this wizard")
+                          .arg(from, to));
         return;
-    bool failed = false;
-    QString alias = d->nextAlias(*d->current(), &failed);
-    if (failed || !self || currentAlias() != from)
-        return;
-    if (alias.isEmpty()) {
-        std::size_t i = 0;
-        while (i < d->pages.size() && d->pages[i].alias != from)
-            ++i;
-        if (i + 1 >= d->pages.size())
-            return; // the last page: Finish, not Next
-        alias = d->pages[i + 1].alias;
     }
-    // A route that names a missing or an already visited page is a
-    // programming error: reported, and the wizard stays where it is.
-    ui::Dispatch(this, [&] {
-        if (!d->find(alias))
-            throw ui::Error("WizardFramework::Wizard::next: the route from \"" + from.toStdString()
-                            + "\" names \"" + alias.toStdString() + "\", which is not a page of this wizard");
-        if (d->history.contains(alias))
-            throw ui::Error("WizardFramework::Wizard::next: the route from \"" + from.toStdString()
-                            + "\" names \"" + alias.toStdString() + "\", which was visited already");
-    });
-    if (!d->find(alias) || d->history.contains(alias))
+    if (d->history.contains(to)) {
+        d->failClosed(
+            QStringLiteral("Wizard: the route from \"%1\" names \"%2\", which was visited already").arg(from, to));
         return;
-    d->forward(from, alias);
+    }
+    d->forward(from, to);
 }
 
 void Wizard::setCurrentPage(const QString &alias)
 {
     if (!d->find(alias)) {
-        qCWarning(lcWizard, "WizardFramework::Wizard::setCurrentPage: there is no page named \"%s\"", qPrintable(alias));
+        qCWarning(lcWizard, "Wizard::setCurrentPage: there is no page named \"%s\"", qPrintable(alias));
         return;
     }
-    QPointer<Wizard> self(this);
-    const QString from = currentAlias();
+    const QString from = d->currentAlias();
     if (from.isEmpty()) { // not started: the wizard starts there
-        d->enterPage(alias);
+        d->history << alias;
+        d->initialize(alias);
         return;
     }
     if (alias == from)
@@ -1164,27 +1371,21 @@ void Wizard::setCurrentPage(const QString &alias)
     if (i >= 0) {
         // Back along the history, cleaning up each page left.
         if (i < d->committed) {
-            qCWarning(lcWizard, "WizardFramework::Wizard::setCurrentPage: \"%s\" lies before a commit page that was passed",
+            qCWarning(lcWizard, "Wizard::setCurrentPage: \"%s\" lies before a commit page that was passed",
                       qPrintable(alias));
             return;
         }
         while (d->history.size() > i + 1) {
-            const QString last = d->history.constLast();
-            if (!d->leave(last))
+            if (!d->cleanUp(d->currentAlias()))
                 return;
             d->history.removeLast();
         }
-        if (Private::Page *p = d->current())
-            d->show(*p);
+        d->enter(alias, false);
         return;
     }
     // Forward: the current page validates first.
-    if (!d->validate(from)) {
-        if (self && currentAlias() == from)
-            d->focusFirst();
-        return;
-    }
-    if (!self || currentAlias() != from || !d->find(alias) || d->history.contains(alias))
+    QPointer<Wizard> self(this);
+    if (!d->validate(from) || !self || d->currentAlias() != from || !d->find(alias) || d->history.contains(alias))
         return;
     d->forward(from, alias);
 }
@@ -1197,19 +1398,35 @@ void Wizard::restart()
     // Every page of the history is dropped, the last first.
     const QStringList visited = d->history;
     for (auto it = visited.crbegin(); it != visited.crend(); ++it) {
-        if (!d->history.contains(*it))
-            continue;
         const QString alias = *it;
-        guarded("cleanupPage()", [&] { cleanupPage(alias); });
+        if (!d->history.contains(alias))
+            continue;
+        Guarded("Wizard: cleanupPage()", [&] { cleanupPage(alias); });
         if (!self)
             return;
     }
-    d->history.clear();
     d->committed = 0;
-    if (d->pages.empty())
+    const QString start = d->startAlias();
+    d->history.clear();
+    if (start.isEmpty()) {
+        d->decision = Private::Decision();
+        d->pageComplete = true;
         d->updateButtons();
-    else
-        d->enterPage(d->startAlias());
+        return;
+    }
+    d->history << start;
+    d->initialize(start);
+}
+
+// Finish: the page must be complete and valid; then the dialog is accepted.
+void Wizard::Private::finish()
+{
+    const Page *p = current();
+    if (p && (!p->complete || blocked(*p)))
+        return;
+    if (p && !validate(p->alias))
+        return;
+    q->accept();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -1271,21 +1488,23 @@ QSize Wizard::sizeHint() const
 
 void Wizard::setVisible(bool visible)
 {
+    QPointer<Wizard> self(this);
     if (visible && d->history.isEmpty()) {
-        QPointer<Wizard> self(this);
-        restart(); // runs the first page's initializePage()
+        restart();
         if (!self)
-            return;
+            return; // a hook or a slot of currentPageChanged deleted the wizard
     }
     QDialog::setVisible(visible);
-    if (visible)
-        d->focusFirst();
+    if (!visible)
+        return;
+    d->focusFirst();
 }
 
 void Wizard::keyPressEvent(QKeyEvent *event)
 {
-    // Escape is Cancel's key: where the page hides Cancel it does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isButtonShown(CancelButton)) {
+    // Escape (the platform's Cancel key) is Cancel's key: where the page
+    // hides Cancel it does nothing.
+    if (event->matches(QKeySequence::Cancel) && !isButtonShown(CancelButton)) {
         event->accept();
         return;
     }
@@ -1294,8 +1513,10 @@ void Wizard::keyPressEvent(QKeyEvent *event)
 
 void Wizard::closeEvent(QCloseEvent *event)
 {
-    // The close box is a cancel: refused where the page hides Cancel.
-    if (isVisible() && !isButtonShown(CancelButton)) {
+    // The close box is a cancel, refused where the page hides Cancel. A
+    // close the program asks for (close(), closeAllWindows(), the end of
+    // the session) is not the person's: it rejects the dialog.
+    if (event->spontaneous() && isVisible() && !isButtonShown(CancelButton)) {
         event->ignore();
         return;
     }

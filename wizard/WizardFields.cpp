@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Sections: the editors' table - registering - values - completeness
 #include "WizardFields_p.h"
+#include "WizardLogging_p.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -10,7 +11,6 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -19,7 +19,6 @@
 namespace WizardFramework {
 
 namespace {
-Q_LOGGING_CATEGORY(lcFields, "wizardframework.wizard")
 
 // ---------------------------------------------------------------- the editors' table
 
@@ -97,7 +96,7 @@ FieldEditor WizardFields::editorFor(const QObject *object) const
 void WizardFields::setDefaultProperty(const char *className, const char *property, const char *changedSignal)
 {
     if (!className || !*className) {
-        qCWarning(lcFields, "WizardFramework::Wizard::setDefaultProperty: a class name is needed");
+        qCWarning(lcWizard, "Wizard::setDefaultProperty: a class name is needed");
         return;
     }
     const QByteArray name(className);
@@ -114,17 +113,17 @@ bool WizardFields::add(const QString &spec, QWidget *widget, QWidget *page, cons
     const bool mandatory = spec.endsWith(QLatin1Char('*'));
     const QString name = mandatory ? spec.chopped(1) : spec;
     if (name.isEmpty() || !widget) {
-        qCWarning(lcFields, "WizardFramework::%s: a field needs a name and a widget", function);
+        qCWarning(lcWizard, "%s: a field needs a name and a widget", function);
         return false;
     }
     if (contains(name)) {
-        qCWarning(lcFields, "WizardFramework::%s: a field named \"%s\" exists already", function, qPrintable(name));
+        qCWarning(lcWizard, "%s: a field named \"%s\" exists already", function, qPrintable(name));
         return false;
     }
     const FieldEditor editor = editorFor(widget);
     const QByteArray prop = property && *property ? QByteArray(property) : editor.property;
     if (prop.isEmpty() || widget->metaObject()->indexOfProperty(prop.constData()) < 0) {
-        qCWarning(lcFields, "WizardFramework::%s: \"%s\" has no property \"%s\" to hold field \"%s\"", function,
+        qCWarning(lcWizard, "%s: \"%s\" has no property \"%s\" to hold field \"%s\"", function,
                   widget->metaObject()->className(), prop.constData(), qPrintable(name));
         return false;
     }
@@ -137,7 +136,7 @@ bool WizardFields::add(const QString &spec, QWidget *widget, QWidget *page, cons
     if (!signal.isEmpty()) {
         notify = findSignal(widget->metaObject(), signal);
         if (!notify.isValid()) {
-            qCWarning(lcFields, "WizardFramework::%s: \"%s\" has no signal \"%s\" for field \"%s\"", function,
+            qCWarning(lcWizard, "%s: \"%s\" has no signal \"%s\" for field \"%s\"", function,
                       widget->metaObject()->className(), signal.constData(), qPrintable(name));
             return false;
         }
@@ -194,7 +193,7 @@ QVariant WizardFields::value(const QString &name, const char *function) const
 {
     const Field *f = find(name);
     if (!f || !f->widget) {
-        qCWarning(lcFields, "WizardFramework::%s: there is no field named \"%s\"", function, qPrintable(name));
+        qCWarning(lcWizard, "%s: there is no field named \"%s\"", function, qPrintable(name));
         return QVariant();
     }
     return f->widget->property(f->property.constData());
@@ -204,7 +203,7 @@ bool WizardFields::setValue(const QString &name, const QVariant &value, const ch
 {
     const Field *f = find(name);
     if (!f || !f->widget) {
-        qCWarning(lcFields, "WizardFramework::%s: there is no field named \"%s\"", function, qPrintable(name));
+        qCWarning(lcWizard, "%s: there is no field named \"%s\"", function, qPrintable(name));
         return false;
     }
     // The widget's own change signal tells the page, as a person's edit does.

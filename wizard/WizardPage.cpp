@@ -2,20 +2,19 @@
 // Sections: texts and flags - hooks - fields
 #include <WizardFramework/wizard/WizardPage.h>
 
+#include "WizardLogging_p.h"
 #include "WizardPage_p.h"
 
-#include <QLoggingCategory>
 
 namespace WizardFramework {
 
 namespace {
-Q_LOGGING_CATEGORY(lcPage, "wizardframework.wizard")
 
 bool validButton(Wizard::Button which, const char *function)
 {
     if (which >= Wizard::BackButton && which <= Wizard::HelpButton)
         return true;
-    qCWarning(lcPage, "WizardFramework::WizardPage::%s: %d is not a button of the wizard", function, int(which));
+    qCWarning(lcWizard, "WizardPage::%s: %d is not a button of the wizard", function, int(which));
     return false;
 }
 } // namespace
@@ -149,7 +148,7 @@ void WizardPage::registerField(const QString &name, QWidget *widget, const char 
         return;
     }
     if (name.isEmpty() || name == QLatin1String("*") || !widget) {
-        qCWarning(lcPage, "WizardFramework::WizardPage::registerField: a field needs a name and a widget");
+        qCWarning(lcWizard, "WizardPage::registerField: a field needs a name and a widget");
         return;
     }
     d->pending.push_back({name, widget, property ? QByteArray(property) : QByteArray(),
@@ -159,7 +158,7 @@ void WizardPage::registerField(const QString &name, QWidget *widget, const char 
 QVariant WizardPage::field(const QString &name) const
 {
     if (!d->fields) {
-        qCWarning(lcPage, "WizardFramework::WizardPage::field: the page is in no wizard yet");
+        qCWarning(lcWizard, "WizardPage::field: the page is in no wizard yet");
         return QVariant();
     }
     return d->fields->value(name, "WizardPage::field");
@@ -168,7 +167,7 @@ QVariant WizardPage::field(const QString &name) const
 void WizardPage::setField(const QString &name, const QVariant &value)
 {
     if (!d->fields) {
-        qCWarning(lcPage, "WizardFramework::WizardPage::setField: the page is in no wizard yet");
+        qCWarning(lcWizard, "WizardPage::setField: the page is in no wizard yet");
         return;
     }
     d->fields->setValue(name, value, "WizardPage::setField");

@@ -263,7 +263,7 @@ private Q_SLOTS:
         name->setText(QStringLiteral("preset"));
         page->registerField(QStringLiteral("name*"), name);
         QVERIFY(page->isComplete()); // in no wizard: nothing to follow yet
-        QTest::ignoreMessage(QtWarningMsg, "WizardFramework::WizardPage::field: the page is in no wizard yet");
+        QTest::ignoreMessage(QtWarningMsg, "WizardPage::field: the page is in no wizard yet");
         QCOMPARE(page->field(QStringLiteral("name")), QVariant());
 
         Wizard w;
@@ -290,17 +290,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("signal");
         QTest::addColumn<QString>("warning");
         QTest::newRow("taken") << "first" << QByteArray() << QByteArray()
-                               << "WizardFramework::Wizard::registerField: a field named \"first\" exists already";
+                               << "Wizard::registerField: a field named \"first\" exists already";
         QTest::newRow("taken, mandatory") << "first*" << QByteArray() << QByteArray()
-                                          << "WizardFramework::Wizard::registerField: a field named \"first\" exists already";
+                                          << "Wizard::registerField: a field named \"first\" exists already";
         QTest::newRow("empty") << "*" << QByteArray() << QByteArray()
-                               << "WizardFramework::Wizard::registerField: a field needs a name and a widget";
+                               << "Wizard::registerField: a field needs a name and a widget";
         QTest::newRow("no such property")
             << "other" << QByteArray("colour") << QByteArray()
-            << "WizardFramework::Wizard::registerField: \"QLineEdit\" has no property \"colour\" to hold field \"other\"";
+            << "Wizard::registerField: \"QLineEdit\" has no property \"colour\" to hold field \"other\"";
         QTest::newRow("no such signal")
             << "other" << QByteArray("text") << QByteArray("edited")
-            << "WizardFramework::Wizard::registerField: \"QLineEdit\" has no signal \"edited\" for field \"other\"";
+            << "Wizard::registerField: \"QLineEdit\" has no signal \"edited\" for field \"other\"";
     }
     void fieldMisuseIsRefusedWithAWarning()
     {
@@ -326,9 +326,9 @@ private Q_SLOTS:
         Wizard w;
         w.addPage(new QWidget, QStringLiteral("p0"));
         QLineEdit stray;
-        QTest::ignoreMessage(QtWarningMsg, "WizardFramework::Wizard::registerField: the widget is on no page of this wizard");
+        QTest::ignoreMessage(QtWarningMsg, "Wizard::registerField: the widget is on no page of this wizard");
         w.registerField(QStringLiteral("stray"), &stray);
-        QTest::ignoreMessage(QtWarningMsg, "WizardFramework::Wizard::field: there is no field named \"stray\"");
+        QTest::ignoreMessage(QtWarningMsg, "Wizard::field: there is no field named \"stray\"");
         QCOMPARE(w.field(QStringLiteral("stray")), QVariant());
     }
 
@@ -426,7 +426,7 @@ private Q_SLOTS:
         valid = true;
         w.setCurrentPage(QStringLiteral("p2"));
         QCOMPARE(w.visitedAliases(), QStringList({QStringLiteral("p0"), QStringLiteral("p2")}));
-        QTest::ignoreMessage(QtWarningMsg, "WizardFramework::Wizard::setCurrentPage: there is no page named \"nope\"");
+        QTest::ignoreMessage(QtWarningMsg, "Wizard::setCurrentPage: there is no page named \"nope\"");
         w.setCurrentPage(QStringLiteral("nope"));
         QCOMPARE(w.currentAlias(), QStringLiteral("p2"));
     }
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QCOMPARE(w.startPage(), QStringLiteral("p0")); // the first added
         w.setStartPage(QStringLiteral("p1"));
         QCOMPARE(w.startPage(), QStringLiteral("p1"));
-        QTest::ignoreMessage(QtWarningMsg, "WizardFramework::Wizard::setStartPage: there is no page named \"nope\"");
+        QTest::ignoreMessage(QtWarningMsg, "Wizard::setStartPage: there is no page named \"nope\"");
         w.setStartPage(QStringLiteral("nope"));
         QCOMPARE(w.startPage(), QStringLiteral("p1"));
         w.show();
@@ -465,7 +465,7 @@ private Q_SLOTS:
         QCOMPARE(removed.at(0).at(0).toString(), QStringLiteral("p1"));
         QVERIFY2(p1.isNull(), "a removed page is deleted");
         QCOMPARE(w.pageAliases(), QStringList({QStringLiteral("p0"), QStringLiteral("p2"), QStringLiteral("p3")}));
-        QTest::ignoreMessage(QtWarningMsg, "WizardFramework::Wizard::removePage: there is no page named \"p1\"");
+        QTest::ignoreMessage(QtWarningMsg, "Wizard::removePage: there is no page named \"p1\"");
         w.removePage(QStringLiteral("p1"));
         QCOMPARE(removed.count(), 1);
 
@@ -489,7 +489,7 @@ private Q_SLOTS:
         w.addPage(page, QStringLiteral("p1"));
         w.registerField(QStringLiteral("name"), name);
         w.removePage(QStringLiteral("p1"));
-        QTest::ignoreMessage(QtWarningMsg, "WizardFramework::Wizard::field: there is no field named \"name\"");
+        QTest::ignoreMessage(QtWarningMsg, "Wizard::field: there is no field named \"name\"");
         QCOMPARE(w.field(QStringLiteral("name")), QVariant());
         // The name is free again.
         auto *again = new QWidget;
@@ -567,7 +567,7 @@ private Q_SLOTS:
         w.back();
         QCOMPARE(w.visitedAliases(), history);
         QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("WizardFramework::Wizard::setCurrentPage: \"%1\" lies before a "
+                             qPrintable(QStringLiteral("Wizard::setCurrentPage: \"%1\" lies before a "
                                                        "commit page that was passed")
                                             .arg(commitAlias)));
         w.setCurrentPage(commitAlias);
