@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Co&amp;mmit</source>
-        <extracomment>Next on a commit page: once pressed, the pages before cannot be returned to.</extracomment>
+        <extracomment>Next on a commit page: once it is pressed, the pages before cannot be returned to.</extracomment>
         <translation>&amp;Confirmar</translation>
     </message>
     <message>
