@@ -414,10 +414,12 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
     } else {
         // From the page's place: Back but on the first page of the history,
         // Next where a page follows, Finish where none does.
+        // A WizardPage made final shows Finish beside Next.
         const bool next = hasNext(*p);
+        const WizardPage *wp = wizardPage(p);
         shown[BackButton] = canGoBack();
         shown[NextButton] = next;
-        shown[FinishButton] = !next;
+        shown[FinishButton] = !next || (wp && WizardPage::Private::get(wp)->final);
         shown[CancelButton] = true;
     }
     return shown;

@@ -581,6 +581,33 @@ private Q_SLOTS:
         QCOMPARE(w.currentAlias(), QStringLiteral("p0"));
     }
 
+    void aFinalPageShowsFinishBesideNext()
+    {
+        Wizard w;
+        addMixedPages(w);
+        auto *p1 = static_cast<WizardPage *>(w.page(QStringLiteral("p1")));
+        auto *p2 = static_cast<WizardPage *>(w.page(QStringLiteral("p2")));
+        p1->setFinalPage(true);
+        w.setNextPage([](const QString &from) {
+            return from == QLatin1String("p2") ? Wizard::lastPage() : QString();
+        });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.next();
+        QCOMPARE(w.currentAlias(), QStringLiteral("p1"));
+        QVERIFY(w.isButtonShown(Wizard::NextButton));
+        QVERIFY(w.isButtonShown(Wizard::FinishButton));
+        QVERIFY(p1->isFinalPage());
+        QVERIFY2(!p2->isFinalPage(), "not on show, not made final");
+        w.next();
+        QVERIFY2(p2->isFinalPage(), "the route ends the wizard here");
+        QSignalSpy finished(&w, &QDialog::finished);
+        w.back();
+        QTest::mouseClick(w.button(Wizard::FinishButton), Qt::LeftButton);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
     void perPageButtonTexts()
     {
         Wizard w;
