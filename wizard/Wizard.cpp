@@ -433,16 +433,30 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
 bool Wizard::Private::validate(const QString &from)
 {
     const Page *p = find(from);
-    if (!p || !p->validator)
-        return p != nullptr;
-    const auto check = p->validator; // a copy: the check may replace itself
+    if (!p)
+        return false;
+    if (!p->validator && !wizardPage(p))
+        return true;
     QPointer<Wizard> self(q);
     const bool wasShown = q->isVisible();
     const QPointer<QWidget> focusBefore = QApplication::focusWidget();
-    bool ok = false;
-    const bool ran = Guarded("Wizard: a page's validator", [&] { ok = check(); });
-    if (!self || (wasShown && !q->isVisible()) || currentAlias() != from)
-        return false;
+    const auto gone = [&] { return !self || (wasShown && !q->isVisible()) || currentAlias() != from; };
+    bool ok = true;
+    bool ran = true;
+    // The validator set with setPageValidator(), then a WizardPage's own.
+    if (p->validator) {
+        const auto check = p->validator; // a copy: the check may replace itself
+        ran = Guarded("Wizard: a page's validator", [&] { ok = check(); });
+        if (gone())
+            return false;
+    }
+    if (ran && ok) {
+        if (QPointer<WizardPage> wp = wizardPage(find(from))) {
+            ran = Guarded("WizardPage::validatePage()", [&] { ok = wp->validatePage(); });
+            if (gone())
+                return false;
+        }
+    }
     if (!ran) {
         validationFailed = true;
         updateButtons();

@@ -47,6 +47,16 @@ class LoggingPage : public WizardPage {
 public:
     explicit LoggingPage(const QString &name) { setObjectName(name); }
     std::function<void()> onComplete; // runs inside isComplete()
+    std::function<bool()> onValidate; // answers validatePage()
+    bool validatePage() override
+    {
+        hookLog << QStringLiteral("validate:") + objectName();
+        if (onValidate) {
+            const auto call = onValidate; // it may delete this page
+            return call();
+        }
+        return WizardPage::validatePage();
+    }
     bool isComplete() const override
     {
         if (onComplete) {
@@ -393,8 +403,55 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         run(w, moves);
+        hookLog.removeIf([](const QString &h) { return h.startsWith(QLatin1String("validate:")); });
         QCOMPARE(hookLog, hooks);
         QCOMPARE(w.visitedAliases(), history);
+    }
+
+    // Next, Finish and a jump forward ask the page; the validator set with
+    // setPageValidator() runs first, and a refusal from either keeps the page.
+    void validatePageOnEachWayOn_data()
+    {
+        QTest::addColumn<QString>("how"); // "next", "jump", "finish"
+        QTest::addColumn<bool>("validator"); // setPageValidator()'s answer
+        QTest::addColumn<bool>("page"); // validatePage()'s answer
+        QTest::addColumn<QStringList>("hooks");
+        QTest::addColumn<bool>("moved");
+        const QStringList asked{QStringLiteral("validate:p2")};
+        for (const char *how : {"next", "jump", "finish"}) {
+            QTest::newRow(QByteArray(how) + ", both agree") << how << true << true << asked << true;
+            QTest::newRow(QByteArray(how) + ", the page refuses") << how << true << false << asked << false;
+            QTest::newRow(QByteArray(how) + ", the validator refuses") << how << false << true << QStringList() << false;
+        }
+    }
+    void validatePageOnEachWayOn()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, validator);
+        QFETCH(bool, page);
+        QFETCH(QStringList, hooks);
+        QFETCH(bool, moved);
+        Wizard w;
+        addMixedPages(w);
+        auto *p2 = static_cast<LoggingPage *>(w.page(QStringLiteral("p2")));
+        p2->setFinalPage(true);
+        p2->onValidate = [page] { return page; };
+        w.setPageValidator(p2, [validator] { return validator; });
+        w.setStartPage(QStringLiteral("p2"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        hookLog.clear();
+        if (how == QLatin1String("next"))
+            QTest::mouseClick(w.button(Wizard::NextButton), Qt::LeftButton);
+        else if (how == QLatin1String("jump"))
+            w.setCurrentPage(QStringLiteral("p3"));
+        else
+            QTest::mouseClick(w.button(Wizard::FinishButton), Qt::LeftButton);
+        QCOMPARE(hookLog.filter(QStringLiteral("validate:")), hooks);
+        if (how == QLatin1String("finish"))
+            QCOMPARE(w.result() == QDialog::Accepted && !w.isVisible(), moved);
+        else
+            QCOMPARE(w.currentAlias() == QLatin1String("p3"), moved);
     }
 
     void cleanupPutsAWizardPagesFieldsBack()
