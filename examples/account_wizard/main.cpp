@@ -80,7 +80,7 @@ public:
         error->setVisible(!ok);
         email->setAccessibleDescription(message);
         if (!ok)
-            email->setFocus(Qt::OtherFocusReason); // the wizard leaves the focus where the check put it
+            email->setFocus(Qt::OtherFocusReason); // the field in error takes the focus
         return ok;
     }
 
