@@ -20,7 +20,7 @@ struct ControlFactsPrivate {
     TAnchors anchors = DefaultAnchors;
     bool hasDesignRect = false;
     QRect designRect;
-    QSize designParent; // the host's client size when the design rectangle was set
+    QRect designFrame; // the host's layout frame when the design rectangle was set
 };
 
 // The one way to a control's facts.
