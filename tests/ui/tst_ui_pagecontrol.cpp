@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
 
@@ -67,6 +68,16 @@ struct Rig {
     }
 };
 
+// The texts of the tabs that show, first to last.
+QStringList visibleTabs(const QTabBar *tabs)
+{
+    QStringList out;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            out << tabs->tabText(i);
+    return out;
+}
+
 } // namespace
 
 class TestPageControl : public QObject {
@@ -96,6 +107,9 @@ private slots:
     void attachingMakesTheSheetTheLastOne();
     void sheetByIndexOutOfRangeThrows();
     void deletingASheetRemovesItFromThePageControl();
+    void hidingATabLeavesTheOtherTabsAsTheyAre();
+    void focusMovesWithTheActiveSheet_data();
+    void focusMovesWithTheActiveSheet();
 
 private:
     testsupport::ExceptionLog FLog;
@@ -353,8 +367,7 @@ void TestPageControl::tabRowFollowsTheVisibleTabs()
     auto *tabs = rig.pages->findChild<QTabBar *>();
     QVERIFY(tabs);
     QVERIFY(!tabs->isHidden());
-    QCOMPARE(tabs->count(), 1);
-    QCOMPARE(tabs->tabText(0), QStringLiteral("Sheet1"));
+    QCOMPARE(visibleTabs(tabs), QStringList{QStringLiteral("Sheet1")});
     QVERIFY(tabs->height() > 0);
     QCOMPARE(rig.pages->SheetArea().top(), tabs->height());
     QCOMPARE(rig.sheets[0]->geometry(), rig.pages->SheetArea());
@@ -362,14 +375,14 @@ void TestPageControl::tabRowFollowsTheVisibleTabs()
     // still activate its sheet, although Qt already counts it as current.
     rig.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.form));
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QCOMPARE(rig.pages->ActivePage(), rig.sheets[1]);
     QCOMPARE(rig.shownSheets(), QList<int>{1});
     rig.pages->ActivePageIndex(0);
 
     rig.sheets[1]->TabVisible(false);
     QVERIFY(tabs->isHidden());
-    QCOMPARE(tabs->count(), 0);
+    QCOMPARE(visibleTabs(tabs), QStringList());
     QCOMPARE(rig.pages->SheetArea(), rig.pages->rect());
     QCOMPARE(rig.sheets[0]->geometry(), rig.pages->rect());
 }
@@ -449,6 +462,73 @@ void TestPageControl::sheetsAreItemsOfTheLayoutBelowTheTabRow()
     delete rig.sheets[1];
     QCOMPARE(sheets->count(), 2);
     QCOMPARE(sheets->indexOf(rig.sheets[2]), 1);
+}
+
+// A tab hides and shows again in place: the other tabs, what Qt keeps on
+// them and the current tab stay, and Qt reports no change of tab.
+void TestPageControl::hidingATabLeavesTheOtherTabsAsTheyAre()
+{
+    Rig rig(3);
+    rig.pages->ActivePageIndex(1);
+    auto *tabs = rig.pages->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    tabs->setTabToolTip(2, QStringLiteral("kept"));
+    QSignalSpy changes(tabs, &QTabBar::currentChanged);
+
+    rig.sheets[0]->TabVisible(false);
+    QCOMPARE(visibleTabs(tabs), (QStringList{QStringLiteral("Sheet1"), QStringLiteral("Sheet2")}));
+    rig.sheets[0]->Caption(QStringLiteral("Renamed"));
+    rig.sheets[0]->TabVisible(true);
+    QCOMPARE(visibleTabs(tabs),
+             (QStringList{QStringLiteral("Renamed"), QStringLiteral("Sheet1"), QStringLiteral("Sheet2")}));
+
+    QCOMPARE(tabs->tabToolTip(2), QStringLiteral("kept"));
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(rig.pages->ActivePage(), rig.sheets[1]);
+    QCOMPARE(rig.shownSheets(), QList<int>{1});
+}
+
+void TestPageControl::focusMovesWithTheActiveSheet_data()
+{
+    QTest::addColumn<QString>("focusFirst"); // "a0", "b1" (then back to sheet 0) or "outside"
+    QTest::addColumn<QString>("expected");   // where the focus is once sheet 1 is active
+    QTest::newRow("from the old sheet to the new one's first control") << "a0" << "b0";
+    QTest::newRow("back to the control that had it in the new sheet") << "b1" << "b1";
+    QTest::newRow("focus outside the sheets stays") << "outside" << "outside";
+}
+
+// As Qt's stacked layout does it: the focus in the sheet that goes moves to
+// the one that comes, to the control focused there last, else its first;
+// focus elsewhere stays.
+void TestPageControl::focusMovesWithTheActiveSheet()
+{
+    QFETCH(QString, focusFirst);
+    QFETCH(QString, expected);
+
+    Rig rig(2, false);
+    ui::SetBounds(rig.pages, 0, 0, 400, 250);
+    QHash<QString, QWidget *> controls;
+    auto *outside = new TButton(rig.form);
+    ui::SetBounds(outside, 10, 260, 75, 25);
+    controls.insert(QStringLiteral("outside"), outside);
+    for (const char *name : {"a0", "b0", "b1"}) {
+        auto *edit = new TEdit(rig.sheets[name[0] == 'a' ? 0 : 1]);
+        ui::SetBounds(edit, 10, 10 + 30 * (name[1] - '0'), 120, 21);
+        controls.insert(QString::fromLatin1(name), edit);
+    }
+    rig.pages->ActivePageIndex(focusFirst == QLatin1String("b1") ? 1 : 0);
+    rig.form->Show();
+    QVERIFY(QTest::qWaitForWindowActive(rig.form));
+    controls.value(focusFirst)->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), controls.value(focusFirst));
+    if (focusFirst == QLatin1String("b1")) {
+        rig.pages->ActivePageIndex(0);
+        QCOMPARE(QApplication::focusWidget(), controls.value(QStringLiteral("a0")));
+    }
+
+    rig.pages->ActivePageIndex(1);
+    QCOMPARE(QApplication::focusWidget(), controls.value(expected));
 }
 
 QTEST_MAIN(TestPageControl)

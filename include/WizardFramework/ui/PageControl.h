@@ -56,8 +56,11 @@ private:
     class SheetLayout;
     void Attach(TTabSheet *sheet);
     void Detach(TTabSheet *sheet);
+    void TabChanged(TTabSheet *sheet);
+    void CaptionChanged(TTabSheet *sheet);
     void TabsChanged(bool hidden);
-    void RebuildTabs();
+    void SyncCurrentTab();
+    void KeepOnlyActiveShown();
     QTabBar *Tabs(); // the tab row, made on first need
 
     struct Private;
