@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QChildEvent>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QStackedLayout>
 #include <QTabBar>
@@ -141,7 +142,7 @@ TPageControl::TPageControl(QWidget *parent)
     d->FSheets = new SheetLayout;
     d->FSheets->setSizeConstraint(QLayout::SetNoConstraint);
     d->FBox->addLayout(d->FSheets, 1);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus); // no tab row yet
 }
 
 namespace {
@@ -259,6 +260,31 @@ void TPageControl::ActivePage(TTabSheet *sheet)
     if (before && before != sheet)
         before->setVisible(false);
     SyncCurrentTab();
+    // With no tab to take it, the page control stands for its active sheet
+    // in the tab order: the sheet takes the focus from it, or when nothing
+    // in the window has the focus yet.
+    if (sheet && focusPolicy() != Qt::NoFocus) {
+        const QWidget *focus = window()->focusWidget();
+        if ((!focus || focus == this) && sheet->isVisibleTo(window()))
+            if (QWidget *first = FirstInTabOrder(sheet))
+                first->setFocus(Qt::TabFocusReason);
+    }
+}
+
+// Without a tab row the page control takes the focus only to pass it on to
+// its active sheet's first control; Tab with nothing there to take it goes
+// on, Backtab goes back past it, and any other reason (a form showing)
+// keeps it here until a sheet that can take it becomes active.
+void TPageControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    QWidget *first = d->FActive ? FirstInTabOrder(d->FActive) : nullptr;
+    if (event->reason() == Qt::BacktabFocusReason)
+        focusNextPrevChild(false);
+    else if (first)
+        first->setFocus(event->reason());
+    else if (event->reason() == Qt::TabFocusReason)
+        focusNextPrevChild(true);
 }
 
 void TPageControl::SyncCurrentTab()
@@ -362,6 +388,9 @@ void TPageControl::TabsChanged(bool hidden)
         d->FTabs->setVisible(anyTab);
         SyncCurrentTab();
     }
+    // The tab row takes the focus while it shows; without it the page
+    // control stands for its active sheet in the tab order.
+    setFocusPolicy(anyTab ? Qt::NoFocus : Qt::TabFocus);
     LayOutNow(this);
 }
 

@@ -5,6 +5,7 @@
 #include <WizardFramework/ui/Forms.h>
 #include <WizardFramework/ui/PageControl.h>
 #include <WizardFramework/ui/StdCtrls.h>
+#include <WizardFramework/ui/TabOrder.h>
 
 #include <QBoxLayout>
 #include <QPointer>
@@ -110,6 +111,8 @@ private slots:
     void hidingATabLeavesTheOtherTabsAsTheyAre();
     void focusMovesWithTheActiveSheet_data();
     void focusMovesWithTheActiveSheet();
+    void tablessPageControlStandsForItsSheetInTheTabOrder_data();
+    void tablessPageControlStandsForItsSheetInTheTabOrder();
 
 private:
     testsupport::ExceptionLog FLog;
@@ -529,6 +532,56 @@ void TestPageControl::focusMovesWithTheActiveSheet()
 
     rig.pages->ActivePageIndex(1);
     QCOMPARE(QApplication::focusWidget(), controls.value(expected));
+}
+
+void TestPageControl::tablessPageControlStandsForItsSheetInTheTabOrder_data()
+{
+    QTest::addColumn<bool>("tabs");            // the tab row shows
+    QTest::addColumn<bool>("activeBeforeShow"); // the sheet is active before the form shows
+    QTest::addColumn<QString>("expected");      // where the focus is once both happened
+    QTest::newRow("no tabs, sheet active, then shown") << false << true << "edit";
+    QTest::newRow("no tabs, shown, then sheet active") << false << false << "edit";
+    QTest::newRow("tab row, shown, then sheet active") << true << false << "tab row";
+}
+
+// The page control comes first in the designed order, a button after it.
+// Without a tab row it stands for its active sheet: the form gives the
+// focus to the sheet's first control, also when the sheet becomes active
+// only after the form showed; with a tab row, the row takes it.
+void TestPageControl::tablessPageControlStandsForItsSheetInTheTabOrder()
+{
+    QFETCH(bool, tabs);
+    QFETCH(bool, activeBeforeShow);
+    QFETCH(QString, expected);
+
+    Rig rig(2, tabs);
+    ui::SetBounds(rig.pages, 0, 0, 400, 250);
+    ui::SetTabOrder(rig.pages, 0);
+    auto *button = new TButton(rig.form);
+    ui::SetBounds(button, 10, 260, 75, 25);
+    ui::SetTabOrder(button, 1);
+    auto *edit = new TEdit(rig.sheets[1]);
+    ui::SetBounds(edit, 10, 10, 120, 21);
+    ui::ApplyTabOrder(rig.form);
+    if (activeBeforeShow)
+        rig.pages->ActivePageIndex(1);
+    rig.form->Show();
+    QVERIFY(QTest::qWaitForWindowActive(rig.form));
+    if (!activeBeforeShow)
+        rig.pages->ActivePageIndex(1);
+
+    QWidget *want = expected == QLatin1String("edit") ? static_cast<QWidget *>(edit)
+                                                       : rig.pages->findChild<QTabBar *>();
+    QTRY_COMPARE(QApplication::focusWidget(), want);
+    if (tabs)
+        return;
+    // Tab and Backtab pass through it: button -> edit -> button.
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
+    QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QTest::keyClick(edit, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
 }
 
 QTEST_MAIN(TestPageControl)

@@ -51,6 +51,10 @@ public:
     /// The area the sheets occupy (below the tab row when any tab shows).
     QRect SheetArea() const;
 
+protected:
+    /// Without a tab row, passes the focus on to the active sheet's first control.
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     friend class TTabSheet;
     class SheetLayout;
