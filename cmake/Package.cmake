@@ -46,6 +46,10 @@ set(WIZARD_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/WizardFramework/tra
 get_target_property(_wizard_qm_files WizardFramework WIZARD_QM_FILES)
 install(FILES ${_wizard_qm_files} DESTINATION ${WIZARD_TRANSLATIONS_INSTALL_DIR} COMPONENT Framework)
 
+# The logging categories, where kdebugsettings looks for them.
+install(FILES ${PROJECT_SOURCE_DIR}/wizard/wizardframework.categories
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/qlogging-categories6 COMPONENT Framework)
+
 install(EXPORT WizardFrameworkTargets NAMESPACE WizardFramework::
   DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Framework)
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <WizardFramework/ui/Events.h>
 
+#include "Logging_p.h"
+
 #include <QDebug>
 #include <QPointer>
 #include <vector>
@@ -47,7 +49,7 @@ void ReportException(std::exception_ptr e) noexcept
         if (sink())
             sink()(message);
         else
-            qWarning().noquote() << "Unhandled exception in event handler:" << message;
+            qCWarning(lcUi).noquote() << "Unhandled exception in event handler:" << message;
     } catch (...) {
         // The sink itself failed; there is nowhere left to report to.
     }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWidget>
 
 namespace ui {
 
@@ -37,30 +38,89 @@ private:
     QHash<int, quint64> FReleasedAt; // key -> time stamp of its last release
 };
 
-QPointer<ReleaseWatcher> &watcher()
+struct Watch {
+    QPointer<ReleaseWatcher> watcher;
+    int shown = 0; // watched widgets on show
+};
+
+Watch &watch()
 {
-    static QPointer<ReleaseWatcher> w;
+    static Watch w;
     return w;
 }
 
-} // namespace
-
-void WatchHeldKeys()
+void Acquire()
 {
+    Watch &w = watch();
+    if (w.shown++ > 0 && w.watcher)
+        return;
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app || watcher())
+    if (!app)
         return;
     // A child of the application object: it goes with it, and a later
     // application object gets a watcher of its own.
-    watcher() = new ReleaseWatcher(app);
-    app->installEventFilter(watcher());
+    w.watcher = new ReleaseWatcher(app);
+    app->installEventFilter(w.watcher);
+}
+
+void Release()
+{
+    Watch &w = watch();
+    if (w.shown > 0 && --w.shown == 0)
+        delete w.watcher.data(); // its filter goes with it
+}
+
+// Lives on the watched widget and counts it while it is shown, once.
+class ShowTracker final : public QObject {
+public:
+    explicit ShowTracker(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+        if (widget->isVisible())
+            count(true);
+    }
+    ~ShowTracker() override { count(false); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            count(true);
+        else if (event->type() == QEvent::Hide)
+            count(false);
+        return false;
+    }
+
+private:
+    void count(bool shown)
+    {
+        if (shown == FCounted)
+            return;
+        FCounted = shown;
+        shown ? Acquire() : Release();
+    }
+    bool FCounted = false;
+};
+
+} // namespace
+
+void WatchHeldKeysWhileShown(QWidget *widget)
+{
+    if (widget)
+        new ShowTracker(widget);
+}
+
+bool IsWatchingHeldKeys()
+{
+    return !watch().watcher.isNull();
 }
 
 bool IsHeldKeyRepeat(const QKeyEvent *press)
 {
     if (press->isAutoRepeat())
         return true;
-    return press->timestamp() != 0 && watcher() && watcher()->ReleasedAt(press->key(), press->timestamp());
+    const Watch &w = watch();
+    return press->timestamp() != 0 && w.watcher && w.watcher->ReleasedAt(press->key(), press->timestamp());
 }
 
 } // namespace ui

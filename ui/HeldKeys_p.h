@@ -8,12 +8,18 @@
 #pragma once
 
 class QKeyEvent;
+class QWidget;
 
 namespace ui {
 
-/// Starts watching the application's key releases (once per application
-/// object); buttons call it when they are made.
-void WatchHeldKeys();
+/// Watches the application's key releases while @p widget is shown. The
+/// watch is an application-wide event filter, installed when the first
+/// watched widget shows and removed when the last one hides or goes, so a
+/// host program's events do not pass through it for the rest of its life.
+void WatchHeldKeysWhileShown(QWidget *widget);
+
+/// Whether the application-wide watch is installed (for tests).
+bool IsWatchingHeldKeys();
 
 /// Whether a key press only repeats a key that has not been let go: Qt says
 /// it repeats, or a release of the same key carried the very same time stamp

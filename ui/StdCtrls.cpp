@@ -176,7 +176,7 @@ TButtonControl::TButtonControl(QWidget *parent)
     , ControlFacts(std::make_unique<Private>())
 {
     ui::Register(this);
-    ui::WatchHeldKeys();
+    ui::WatchHeldKeysWhileShown(this);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { ui::Fire(priv().onClick, this); });
 }

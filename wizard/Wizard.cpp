@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: MIT
-// Sections: page area - private state - construction - pages - navigation -
-// buttons - events
+// Sections: page area - private state - decisions - moves - buttons and
+// focus - construction - pages - navigation - buttons - events
+//
+// Every call into the application's code (the route, a validator, a slot
+// of currentPageChanged) may add, remove or delete pages or the wizard
+// itself. So no page is held across one: pages are found again by alias
+// afterwards, and a QPointer to the wizard tells whether there is still a
+// wizard to go on with.
 #include <WizardFramework/wizard/Wizard.h>
 
 #include "Banner_p.h"
+#include "WizardLogging_p.h"
 
-#include <WizardFramework/ui/Events.h>
 #include "ui/HeldKeys_p.h"
 #include <WizardFramework/ui/ImageView.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -23,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace WizardFramework {
@@ -66,6 +75,22 @@ private:
 
 constexpr int kButtons = 5;
 
+// The values of a page's editors: each widget's user property (a line
+// edit's text, a button's check, a combo box's index, ...). What the route
+// answered holds while they stay the same.
+QVariantList editorValues(const QWidget *page)
+{
+    QVariantList out;
+    if (!page)
+        return out;
+    for (const QWidget *w : page->findChildren<const QWidget *>()) {
+        const QMetaProperty p = w->metaObject()->userProperty();
+        if (p.isValid())
+            out << p.read(w);
+    }
+    return out;
+}
+
 // Enter clicks once per press: a held key repeats, and the repeats do
 // nothing, on whichever of the wizard's widgets the focus is by then (see
 // ui::IsHeldKeyRepeat() for how a repeat is told from a new press).
@@ -83,6 +108,27 @@ protected:
     }
 };
 
+// What a screen reader should hear for a button: its caption without the
+// mnemonic mark and without the arrows that only point the way on screen.
+QString spokenName(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+                out += caption.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QChar(0x2039) || c == QChar(0x203A)
+            || c == QChar(0x00AB) || c == QChar(0x00BB))
+            continue;
+        out += c;
+    }
+    return out.simplified();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- private state
@@ -99,10 +145,22 @@ struct Wizard::Private {
         std::function<bool()> validator;
     };
 
+    // The route's answer for the current page, so that the route is asked
+    // once per decision rather than each time the buttons are looked at.
+    struct Decision {
+        QString from; // the page it was made on; empty: none is made
+        QString answer; // as the route gave it
+        bool failed = false; // the route threw or named no usable page
+        QVariantList values; // the page's editors' values when it was made
+    };
+
     Wizard *q = nullptr;
-    std::vector<Page> pages; // in the order added
+    // Pages live at stable addresses: adding one never moves another.
+    std::vector<std::unique_ptr<Page>> pages; // in the order added
     QStringList history; // first page first, current page last
     std::function<QString(const QString &)> route;
+    Decision decision;
+    bool validationFailed = false; // a validator threw: Next and Finish stay off
 
     ui::ImageView *banner = nullptr;
     QLabel *description = nullptr;
@@ -112,46 +170,54 @@ struct Wizard::Private {
     std::array<QPushButton *, kButtons> buttons{};
     std::array<QString, kButtons> customText; // empty: the translated default
     bool helpVisible = false;
-    OneClickPerEnter *enter = nullptr;
+    OneClickPerEnter *oneClick = nullptr;
+    QObject *pageWatch = nullptr; // sees pages taken back with setParent()
     QString defaultTitle; // the title the wizard gave itself, retranslated
 
-    Page *find(const QString &alias)
+    Page *find(const QString &alias) const
     {
-        for (Page &p : pages)
-            if (p.alias == alias)
-                return &p;
+        for (const auto &p : pages)
+            if (p->alias == alias)
+                return p.get();
         return nullptr;
     }
-    Page *find(const QWidget *widget)
+    Page *find(const QWidget *widget) const
     {
         if (!widget)
             return nullptr;
-        for (Page &p : pages)
-            if (p.widget == widget)
-                return &p;
+        for (const auto &p : pages)
+            if (p->widget == widget)
+                return p.get();
         return nullptr;
     }
     // Misuse by the caller: a warning naming the function, nothing changed.
-    Page *require(QWidget *widget, const char *function)
+    Page *require(const QWidget *widget, const char *function) const
     {
         Page *p = find(widget);
         if (!p)
-            qWarning("WizardFramework::Wizard::%s: the widget is not a page of this wizard", function);
+            qCWarning(lcWizard, "Wizard::%s: the widget is not a page of this wizard", function);
         return p;
     }
-    Page *current() { return history.isEmpty() ? nullptr : find(history.constLast()); }
+    Page *current() const { return history.isEmpty() ? nullptr : find(history.constLast()); }
+    QString currentAlias() const { return history.isEmpty() ? QString() : history.constLast(); }
 
     static QString defaultText(Button which);
     QString shownDescription(const Page *p) const;
-    QString nextAlias(const Page &p, bool *failed) const;
+    bool decide();
+    QString target() const;
     bool hasNext(const Page &p) const;
     std::array<bool, kButtons> shownButtons(const Page *p) const;
-    bool validate(Page &p);
-    void show(Page &p);
+    bool validate(const QString &from);
+    void enter(const QString &alias, bool askRoute);
+    void failClosed(const QString &message);
     void updateButtons();
     void focusFirst();
+    void setCaption(Button which, const QString &text);
     void retranslate();
     void forget(QObject *page);
+    void finish();
+    // Next and Finish are off: a validator threw, or the route failed here.
+    bool blocked(const Page &p) const { return validationFailed || (decision.failed && decision.from == p.alias); }
 };
 
 QString Wizard::Private::defaultText(Button which)
@@ -178,37 +244,68 @@ QString Wizard::Private::shownDescription(const Page *p) const
     return Wizard::tr("This assistant will guide you through the task.");
 }
 
-// What the route gives for p: empty for "the page added after it". A route
-// that throws is reported and counts as failed.
-QString Wizard::Private::nextAlias(const Page &p, bool *failed) const
+// ---------------------------------------------------------------- decisions
+
+// Asks the route where the current page leads. Pages with flags decide
+// their buttons themselves and are asked on Next only. Returns false when
+// the wizard is gone.
+bool Wizard::Private::decide()
 {
-    QString alias;
-    *failed = true;
-    if (!route) {
-        *failed = false;
-        return alias;
-    }
-    const QString from = p.alias;
+    decision = Decision();
+    const Page *p = current();
+    if (!p || !route)
+        return true;
+    const QString from = p->alias;
+    QString answer;
+    QPointer<Wizard> self(q);
     const auto r = route; // a copy: the route may replace itself
-    ui::Dispatch(q, [&] {
-        alias = r(from);
-        *failed = false;
-    });
-    return alias;
+    const bool ran = Guarded("Wizard: the route", [&] { answer = r(from); });
+    if (!self)
+        return false;
+    if (currentAlias() != from)
+        return true; // the route moved the wizard, which decided there
+    decision.from = from;
+    decision.answer = answer;
+    decision.values = editorValues(find(from)->widget);
+    if (!ran) {
+        decision.failed = true;
+    } else if (!answer.isEmpty() && answer != Wizard::lastPage()) {
+        // A route that names a missing or an already visited page is a
+        // programming error: reported, and the wizard fails closed.
+        if (!find(answer)) {
+            qCWarning(lcWizard, "Wizard: the route from \"%s\" names \"%s\", which is not a page of this wizard",
+                      qPrintable(from), qPrintable(answer));
+            decision.failed = true;
+        } else if (history.contains(answer)) {
+            qCWarning(lcWizard, "Wizard: the route from \"%s\" names \"%s\", which was visited already",
+                      qPrintable(from), qPrintable(answer));
+            decision.failed = true;
+        }
+    }
+    return true;
+}
+
+// Where Next goes from the current page by the decision made: the alias the
+// route named, or the page added after the current one; empty for none.
+QString Wizard::Private::target() const
+{
+    const QString from = currentAlias();
+    QString answer = decision.from == from ? decision.answer : QString();
+    if (answer == Wizard::lastPage())
+        return QString();
+    if (!answer.isEmpty())
+        return answer;
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i)
+        if (pages[i]->alias == from)
+            return pages[i + 1]->alias;
+    return QString();
 }
 
 bool Wizard::Private::hasNext(const Page &p) const
 {
-    bool failed = false;
-    const QString alias = nextAlias(p, &failed);
-    if (failed)
-        return false;
-    if (!alias.isEmpty())
-        return true; // even an unknown one: Next then reports it
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        if (pages[i].alias == p.alias)
-            return i + 1 < pages.size();
-    return false;
+    if (decision.from != p.alias && route)
+        return true; // entered by Back: it led somewhere before
+    return !target().isEmpty();
 }
 
 // The one place that decides which navigation buttons a page shows.
@@ -223,6 +320,11 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
         shown[NextButton] = !(p->flags & Final);
         shown[FinishButton] = bool(p->flags & Final);
         shown[CancelButton] = bool(p->flags & Cancelable);
+    } else if (decision.failed && decision.from == p->alias) {
+        // Not known where the page leads: Next shows, disabled.
+        shown[BackButton] = history.size() > 1;
+        shown[NextButton] = true;
+        shown[CancelButton] = true;
     } else {
         // From the page's place: Back but on the first page of the history,
         // Next where a page follows, Finish where none does.
@@ -235,31 +337,69 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
     return shown;
 }
 
-bool Wizard::Private::validate(Page &p)
+// ---------------------------------------------------------------- moves
+
+// Runs the page's validator. False when it refuses, throws, or takes the
+// wizard away (deletes it, closes it, or moves it to another page): the
+// caller then stops. A validator that moved the focus keeps it there.
+bool Wizard::Private::validate(const QString &from)
 {
-    if (!p.validator)
-        return true;
+    const Page *p = find(from);
+    if (!p || !p->validator)
+        return p != nullptr;
+    const auto check = p->validator; // a copy: the check may replace itself
+    QPointer<Wizard> self(q);
+    const bool wasShown = q->isVisible();
+    const QPointer<QWidget> focusBefore = QApplication::focusWidget();
     bool ok = false;
-    const auto check = p.validator; // a copy: the check may replace itself
-    ui::Dispatch(q, [&] { ok = check(); });
-    return ok;
+    const bool ran = Guarded("Wizard: a page's validator", [&] { ok = check(); });
+    if (!self || (wasShown && !q->isVisible()) || currentAlias() != from)
+        return false;
+    if (!ran) {
+        validationFailed = true;
+        updateButtons();
+        return false;
+    }
+    if (ok)
+        return true;
+    if (QApplication::focusWidget() == focusBefore.data())
+        focusFirst();
+    return false;
 }
 
-void Wizard::Private::show(Page &p)
+// Shows the page named alias, which is now the end of the history. Asks the
+// route where it leads unless it is entered by Back (it led somewhere then).
+void Wizard::Private::enter(const QString &alias, bool askRoute)
 {
-    QWidget *w = p.widget;
-    if (!w)
+    const Page *p = find(alias);
+    if (!p || !p->widget)
         return;
-    area->stack->setCurrentWidget(w);
-    const QString text = shownDescription(&p);
+    area->stack->setCurrentWidget(p->widget);
+    const QString text = shownDescription(p);
     description->setText(text);
     area->setAccessibleName(text);
+    const int level = p->level;
+    decision = Decision();
+    validationFailed = false;
+    if (askRoute && !p->hasFlags) {
+        if (!decide() || currentAlias() != alias)
+            return; // gone, or the route moved on itself
+    }
     updateButtons();
     focusFirst();
-    const QString alias = p.alias;
-    const int level = p.level;
-    ui::Dispatch(q, [&] { Q_EMIT q->currentPageChanged(alias, level); });
+    Guarded("Wizard: a slot of currentPageChanged", [&] { Q_EMIT q->currentPageChanged(alias, level); });
+    // Nothing after this: the slots may have moved or deleted the wizard.
 }
+
+void Wizard::Private::failClosed(const QString &message)
+{
+    qCWarning(lcWizard).noquote() << message;
+    decision.from = currentAlias();
+    decision.failed = true;
+    updateButtons();
+}
+
+// ---------------------------------------------------------------- buttons and focus
 
 void Wizard::Private::updateButtons()
 {
@@ -272,7 +412,7 @@ void Wizard::Private::updateButtons()
     for (int b = 0; b < kButtons; ++b)
         if (shown[b])
             buttons[b]->setVisible(true);
-    const bool complete = !p || p->complete;
+    const bool complete = !p || (p->complete && !blocked(*p));
     buttons[NextButton]->setEnabled(complete);
     buttons[FinishButton]->setEnabled(complete);
     buttons[BackButton]->setEnabled(history.size() > 1);
@@ -302,11 +442,17 @@ void Wizard::Private::focusFirst()
         buttons[CancelButton]->setFocus(Qt::TabFocusReason);
 }
 
+// The caption as given; the name a screen reader speaks without its marks.
+void Wizard::Private::setCaption(Button which, const QString &text)
+{
+    buttons[which]->setText(text);
+    buttons[which]->setAccessibleName(spokenName(text));
+}
+
 void Wizard::Private::retranslate()
 {
     for (int b = 0; b < kButtons; ++b)
-        if (customText[b].isEmpty())
-            buttons[b]->setText(defaultText(Button(b)));
+        setCaption(Button(b), customText[b].isEmpty() ? defaultText(Button(b)) : customText[b]);
     const QString title = Wizard::tr("Wizard");
     if (q->windowTitle() == defaultTitle)
         q->setWindowTitle(title);
@@ -319,35 +465,64 @@ void Wizard::Private::retranslate()
     area->setAccessibleName(text);
 }
 
-// A page deleted by its owner leaves the wizard; when it was on show, the
-// wizard returns along the history.
+// A page deleted by its owner, or taken back with setParent(), leaves the
+// wizard as if removed; when it was on show, the wizard shows the page
+// before it in the history, or the first page.
 void Wizard::Private::forget(QObject *page)
 {
     QString alias;
     for (auto it = pages.begin(); it != pages.end(); ++it) {
-        if (it->widget.data() == page || it->widget.isNull()) {
-            alias = it->alias;
+        Page &p = **it;
+        if (p.widget.data() == page || p.widget.isNull()) {
+            alias = p.alias;
+            if (p.widget) {
+                p.widget->removeEventFilter(pageWatch);
+                p.widget->disconnect(q);
+            }
             pages.erase(it);
             break;
         }
     }
     if (alias.isEmpty())
         return;
-    const bool wasCurrent = !history.isEmpty() && history.constLast() == alias;
+    const bool wasCurrent = currentAlias() == alias;
     history.removeAll(alias);
     if (!wasCurrent) {
+        if (decision.answer == alias)
+            decision.values.clear(); // the route's page went: ask it again on Next
         updateButtons();
         return;
     }
     if (history.isEmpty() && !pages.empty())
-        history << pages.front().alias;
-    if (Page *p = current())
-        show(*p);
-    else
+        history << pages.front()->alias;
+    if (history.isEmpty()) {
+        decision = Decision();
         updateButtons();
+        return;
+    }
+    enter(history.constLast(), true);
 }
 
 // ---------------------------------------------------------------- construction
+
+namespace {
+
+// Forwards the page events the wizard must react to; it outlives no wizard.
+class Watch : public QObject {
+public:
+    using Handler = std::function<bool(QObject *, QEvent *)>;
+    Watch(QObject *parent, Handler handler)
+        : QObject(parent)
+        , FHandler(std::move(handler))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override { return FHandler(watched, event); }
+
+private:
+    Handler FHandler;
+};
+
+} // namespace
 
 Wizard::Wizard(QWidget *parent)
     : QDialog(parent)
@@ -385,12 +560,15 @@ Wizard::Wizard(QWidget *parent)
     auto *row = new QHBoxLayout(d->buttonRow);
     // Enter presses the focused button, else the default one (QDialog's
     // rule); a held Enter presses once.
-    ui::WatchHeldKeys();
-    d->enter = new OneClickPerEnter(this);
-    installEventFilter(d->enter);
+    ui::WatchHeldKeysWhileShown(this);
+    d->oneClick = new OneClickPerEnter(this);
+    installEventFilter(d->oneClick);
+    static const char *const names[kButtons] = {"backButton", "nextButton", "finishButton", "cancelButton",
+                                                "helpButton"};
     for (int b = 0; b < kButtons; ++b) {
         d->buttons[b] = new QPushButton(d->buttonRow);
-        d->buttons[b]->installEventFilter(d->enter);
+        d->buttons[b]->setObjectName(QLatin1String(names[b]));
+        d->buttons[b]->installEventFilter(d->oneClick);
     }
     d->progress = new ProgressBar(d->buttonRow);
     d->progress->setVisible(false);
@@ -416,21 +594,19 @@ Wizard::Wizard(QWidget *parent)
     layout->addLayout(body, 1);
     row->setContentsMargins(0, margin, 0, 0);
 
-    // Buttons act through the guarded dispatch: a throwing slot is reported,
-    // never unwound through Qt.
+    d->pageWatch = new Watch(this, [this](QObject *page, QEvent *event) {
+        if (event->type() == QEvent::ParentChange && static_cast<QWidget *>(page)->parentWidget() != d->area)
+            d->forget(page);
+        return false;
+    });
+    // Buttons act through the guard: a throwing slot is logged, never
+    // unwound through Qt.
     auto act = [this](Button b, auto &&body) {
-        connect(d->buttons[b], &QPushButton::clicked, this, [this, body] { ui::Dispatch(this, body); });
+        connect(d->buttons[b], &QPushButton::clicked, this, [body] { Guarded("Wizard: a button's action", body); });
     };
     act(BackButton, [this] { back(); });
     act(NextButton, [this] { next(); });
-    act(FinishButton, [this] {
-        Private::Page *p = d->current();
-        if (p && (!p->complete || !d->validate(*p))) {
-            d->focusFirst();
-            return;
-        }
-        accept();
-    });
+    act(FinishButton, [this] { d->finish(); });
     act(CancelButton, [this] { reject(); });
     act(HelpButton, [this] { Q_EMIT helpRequested(); });
 
@@ -449,33 +625,41 @@ Wizard::Wizard(QWidget *parent)
 Wizard::~Wizard()
 {
     // The pages go with their parent, after this; nothing must react then.
-    for (Private::Page &p : d->pages)
-        if (p.widget)
-            p.widget->disconnect(this);
+    for (const auto &p : d->pages)
+        if (p->widget) {
+            p->widget->removeEventFilter(d->pageWatch);
+            p->widget->disconnect(this);
+        }
+}
+
+QString Wizard::lastPage()
+{
+    return QStringLiteral("-1");
 }
 
 // ---------------------------------------------------------------- pages
 
 void Wizard::addPage(QWidget *page, const QString &alias, int level)
 {
-    if (!page || alias.isEmpty()) {
-        qWarning("WizardFramework::Wizard::addPage: a page needs a widget and an alias");
+    if (!page || alias.isEmpty() || alias == lastPage()) {
+        qCWarning(lcWizard, "Wizard::addPage: a page needs a widget and an alias other than lastPage()");
         return;
     }
     if (d->find(alias)) {
-        qWarning("WizardFramework::Wizard::addPage: a page named \"%s\" exists already", qPrintable(alias));
+        qCWarning(lcWizard, "Wizard::addPage: a page named \"%s\" exists already", qPrintable(alias));
         return;
     }
     if (d->find(page)) {
-        qWarning("WizardFramework::Wizard::addPage: the widget is a page already");
+        qCWarning(lcWizard, "Wizard::addPage: the widget is a page already");
         return;
     }
-    Private::Page p;
-    p.widget = page;
-    p.alias = alias;
-    p.level = level;
+    auto p = std::make_unique<Private::Page>();
+    p->widget = page;
+    p->alias = alias;
+    p->level = level;
     d->pages.push_back(std::move(p));
     d->area->stack->addWidget(page); // the wizard owns it from now on
+    page->installEventFilter(d->pageWatch);
     connect(page, &QObject::destroyed, this, [this](QObject *o) { d->forget(o); });
     // A page added after the current one may turn its Finish into Next.
     if (!d->history.isEmpty())
@@ -491,17 +675,17 @@ QWidget *Wizard::page(const QString &alias) const
 QStringList Wizard::pageAliases() const
 {
     QStringList out;
-    for (const Private::Page &p : d->pages)
-        out << p.alias;
+    for (const auto &p : d->pages)
+        out << p->alias;
     return out;
 }
 
 QStringList Wizard::pageAliases(int level) const
 {
     QStringList out;
-    for (const Private::Page &p : d->pages)
-        if (p.level == level)
-            out << p.alias;
+    for (const auto &p : d->pages)
+        if (p->level == level)
+            out << p->alias;
     return out;
 }
 
@@ -565,7 +749,10 @@ void Wizard::clearPageFlags(QWidget *page)
         return;
     p->hasFlags = false;
     p->flags = {};
-    if (p == d->current())
+    if (p != d->current())
+        return;
+    // Its place decides now, and for that the route is asked.
+    if (d->decide())
         d->updateButtons();
 }
 
@@ -575,8 +762,12 @@ void Wizard::setPageComplete(QWidget *page, bool complete)
     if (!p || p->complete == complete)
         return;
     p->complete = complete;
-    if (p == d->current())
-        d->updateButtons();
+    if (p != d->current())
+        return;
+    d->validationFailed = false;
+    if (!p->hasFlags && !d->decide())
+        return;
+    d->updateButtons();
 }
 
 bool Wizard::isPageComplete(QWidget *page) const
@@ -594,8 +785,12 @@ void Wizard::setPageValidator(QWidget *page, std::function<bool()> check)
 void Wizard::setNextPage(std::function<QString(const QString &currentAlias)> route)
 {
     d->route = std::move(route);
-    if (!d->history.isEmpty())
-        d->updateButtons();
+    const Private::Page *p = d->current();
+    if (!p)
+        return;
+    if (!p->hasFlags && !d->decide())
+        return;
+    d->updateButtons();
 }
 
 QWidget *Wizard::currentPage() const
@@ -606,7 +801,7 @@ QWidget *Wizard::currentPage() const
 
 QString Wizard::currentAlias() const
 {
-    return d->history.isEmpty() ? QString() : d->history.constLast();
+    return d->currentAlias();
 }
 
 int Wizard::currentLevel() const
@@ -632,57 +827,67 @@ void Wizard::back()
     if (d->history.size() <= 1)
         return;
     d->history.removeLast();
-    if (Private::Page *p = d->current())
-        d->show(*p);
+    d->enter(d->history.constLast(), false);
 }
 
 void Wizard::next()
 {
-    Private::Page *p = d->current();
-    if (!p || !p->complete)
+    const Private::Page *p = d->current();
+    if (!p || !p->complete || d->blocked(*p))
         return;
-    if (!d->validate(*p)) {
-        d->focusFirst();
+    const QString from = p->alias;
+    if (!d->validate(from))
+        return;
+    // The answer the buttons were decided with, unless there is none for
+    // this page (entered by Back, or it has flags) or a value on the page
+    // changed since.
+    if (d->route && (d->decision.from != from || d->decision.values != editorValues(d->find(from)->widget))) {
+        if (!d->decide())
+            return;
+        if (d->currentAlias() != from)
+            return;
+        if (d->decision.failed) {
+            d->updateButtons();
+            return;
+        }
+    }
+    const QString to = d->target();
+    if (to.isEmpty()) {
+        d->updateButtons(); // the last page after all: Finish, not Next
         return;
     }
-    p = d->current(); // the check may have moved the wizard
-    if (!p)
+    // The validator may have removed the page named or gone through it.
+    if (!d->find(to)) {
+        d->failClosed(QStringLiteral("Wizard: the route from \"%1\" names \"%2\", which is not a page of this wizard")
+                          .arg(from, to));
         return;
-    bool failed = false;
-    QString alias = d->nextAlias(*p, &failed);
-    if (failed)
-        return;
-    if (alias.isEmpty()) {
-        std::size_t i = 0;
-        while (i < d->pages.size() && d->pages[i].alias != p->alias)
-            ++i;
-        if (i + 1 >= d->pages.size())
-            return; // the last page: Finish, not Next
-        alias = d->pages[i + 1].alias;
     }
-    // A route that names a missing or an already visited page is a
-    // programming error: reported, and the wizard stays where it is.
-    ui::Dispatch(this, [&] {
-        if (!d->find(alias))
-            throw ui::Error("WizardFramework::Wizard::next: the route from \"" + p->alias.toStdString()
-                            + "\" names \"" + alias.toStdString() + "\", which is not a page of this wizard");
-        if (d->history.contains(alias))
-            throw ui::Error("WizardFramework::Wizard::next: the route from \"" + p->alias.toStdString()
-                            + "\" names \"" + alias.toStdString() + "\", which was visited already");
-    });
-    Private::Page *target = d->find(alias);
-    if (!target || d->history.contains(alias))
+    if (d->history.contains(to)) {
+        d->failClosed(
+            QStringLiteral("Wizard: the route from \"%1\" names \"%2\", which was visited already").arg(from, to));
         return;
-    d->history << alias;
-    d->show(*target);
+    }
+    d->history << to;
+    d->enter(to, true);
 }
 
 void Wizard::restart()
 {
     if (d->pages.empty())
         return;
-    d->history = QStringList{d->pages.front().alias};
-    d->show(d->pages.front());
+    d->history = QStringList{d->pages.front()->alias};
+    d->enter(d->history.constFirst(), true);
+}
+
+// Finish: the page must be complete and valid; then the dialog is accepted.
+void Wizard::Private::finish()
+{
+    const Page *p = current();
+    if (p && (!p->complete || blocked(*p)))
+        return;
+    if (p && !validate(p->alias))
+        return;
+    q->accept();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -697,7 +902,7 @@ void Wizard::setButtonText(Button which, const QString &text)
     if (which < 0 || which >= kButtons)
         return;
     d->customText[which] = text;
-    d->buttons[which]->setText(text.isEmpty() ? Private::defaultText(which) : text);
+    d->setCaption(which, text.isEmpty() ? Private::defaultText(which) : text);
 }
 
 QString Wizard::buttonText(Button which) const
@@ -744,17 +949,23 @@ QSize Wizard::sizeHint() const
 
 void Wizard::setVisible(bool visible)
 {
-    if (visible && d->history.isEmpty())
+    QPointer<Wizard> self(this);
+    if (visible && d->history.isEmpty()) {
         restart();
+        if (!self)
+            return; // a slot of currentPageChanged deleted the wizard
+    }
     QDialog::setVisible(visible);
-    if (visible)
-        d->focusFirst();
+    if (!visible)
+        return;
+    d->focusFirst();
 }
 
 void Wizard::keyPressEvent(QKeyEvent *event)
 {
-    // Escape is Cancel's key: where the page hides Cancel it does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isButtonShown(CancelButton)) {
+    // Escape (the platform's Cancel key) is Cancel's key: where the page
+    // hides Cancel it does nothing.
+    if (event->matches(QKeySequence::Cancel) && !isButtonShown(CancelButton)) {
         event->accept();
         return;
     }
@@ -763,8 +974,10 @@ void Wizard::keyPressEvent(QKeyEvent *event)
 
 void Wizard::closeEvent(QCloseEvent *event)
 {
-    // The close box is a cancel: refused where the page hides Cancel.
-    if (isVisible() && !isButtonShown(CancelButton)) {
+    // The close box is a cancel, refused where the page hides Cancel. A
+    // close the program asks for (close(), closeAllWindows(), the end of
+    // the session) is not the person's: it rejects the dialog.
+    if (event->spontaneous() && isVisible() && !isButtonShown(CancelButton)) {
         event->ignore();
         return;
     }

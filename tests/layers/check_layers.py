@@ -3,7 +3,7 @@
 """Every #include between the project's own modules points down the layer
 cake, so no include cycle can form:
 
-  ui/       Events, Painting, ScreenFit, Startup, HeldKeys, Appearance,
+  ui/       Logging  ->  Events, Painting, ScreenFit, Startup, HeldKeys, Appearance,
             Accessible  ->  Controls, ProgressBar, ImageView  ->  StdCtrls,
             JvControls, PageControl, TabOrder  ->  Docking  ->  Forms  ->
             Application
@@ -19,6 +19,7 @@ import sys
 from pathlib import Path
 
 UI_LEVELS = {
+    "Logging": -1,
     "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0, "Painting": 0,
     "HeldKeys": 0, "HeldKeys_p": 0, "Appearance": 0, "Accessible_p": 0,
     "Controls": 1, "ProgressBar": 1, "ImageView": 1,
@@ -30,7 +31,8 @@ UI_LEVELS = {
 # Private headers (not installed) and the sources that implement them belong
 # to the module that owns them.
 PRIVATE_OF = {"AlignLayout_p": "Controls", "AlignLayout": "Controls", "ControlFacts_p": "Controls",
-              "Startup_p": "Startup", "ScreenFit_p": "ScreenFit", "Painting_p": "Painting"}
+              "Startup_p": "Startup", "ScreenFit_p": "ScreenFit", "Painting_p": "Painting",
+              "Logging_p": "Logging"}
 FOLDER_LEVELS = {"ui": 0, "wizard": 1, "demo": 2}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 

@@ -93,6 +93,7 @@ expect_files "$dev" \
   "^usr/include/WizardFramework/Wizard$" \
   "^usr/include/WizardFramework/wizardframework_version\.h$" \
   "^usr/share/WizardFramework/translations/wizardframework_pt_BR\.qm$" \
+  "^usr/share/qlogging-categories6/wizardframework\.categories$" \
   "^usr/share/doc/libwizardframework-dev/html/.+$" \
   "^usr/share/doc/libwizardframework-dev/html/index\.html$" \
   "^usr/share/doc/libwizardframework-dev/html/classWizardFramework_1_1Wizard\.html$" \

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QtTest/qtestspontaneevent.h>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -260,17 +262,20 @@ private Q_SLOTS:
         });
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        // Found when the buttons are decided on entering b: a warning in the
+        // wizard's logging category, not an exception for the application's
+        // handler (the cleanup checks that it heard nothing).
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(message)));
         clickButton(w, Wizard::NextButton);
         QCOMPARE(w.currentAlias(), QStringLiteral("b"));
-        log.take(); // a throwing route was asked for the button set already
         QSignalSpy changed(&w, &Wizard::currentPageChanged);
         w.next();
         QCOMPARE(w.currentAlias(), QStringLiteral("b"));
         QCOMPARE(w.visitedAliases(), QStringList({"a", "b"}));
         QCOMPARE(changed.count(), 0);
-        const QStringList reported = log.take();
-        QCOMPARE(reported.size(), 1);
-        QVERIFY2(reported.first().contains(message), qPrintable(reported.first()));
+        // Closed: neither Next nor Finish can be pressed on b.
+        QVERIFY(!w.button(Wizard::NextButton)->isEnabled());
+        QVERIFY(!w.isButtonShown(Wizard::FinishButton) || !w.button(Wizard::FinishButton)->isEnabled());
     }
 
     void incompletePagesDisableNextAndFinish()
@@ -357,12 +362,16 @@ private Q_SLOTS:
     void aFailingValidatorKeepsTheWizardOnThePage_data()
     {
         QTest::addColumn<Wizard::Button>("button");
-        QTest::newRow("next") << Wizard::NextButton;
-        QTest::newRow("finish") << Wizard::FinishButton;
+        QTest::addColumn<bool>("movesFocus"); // the validator puts the focus on the bad field
+        QTest::newRow("next") << Wizard::NextButton << false;
+        QTest::newRow("finish") << Wizard::FinishButton << false;
+        QTest::newRow("next, focus on the bad field") << Wizard::NextButton << true;
+        QTest::newRow("finish, focus on the bad field") << Wizard::FinishButton << true;
     }
     void aFailingValidatorKeepsTheWizardOnThePage()
     {
         QFETCH(Wizard::Button, button);
+        QFETCH(bool, movesFocus);
         Wizard w;
         w.addPage(editPage(QStringLiteral("mail"), 2), QStringLiteral("mail"));
         if (button == Wizard::NextButton)
@@ -371,7 +380,10 @@ private Q_SLOTS:
         int checks = 0;
         w.setPageValidator(page, [&] {
             ++checks;
-            return edit(page, 1)->text().contains(QLatin1Char('@'));
+            const bool ok = edit(page, 1)->text().contains(QLatin1Char('@'));
+            if (!ok && movesFocus)
+                edit(page, 1)->setFocus(Qt::OtherFocusReason);
+            return ok;
         });
         QSignalSpy changed(&w, &Wizard::currentPageChanged);
         QSignalSpy accepted(&w, &QDialog::accepted);
@@ -385,7 +397,8 @@ private Q_SLOTS:
         QCOMPARE(w.currentAlias(), QStringLiteral("mail"));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(accepted.count(), 0);
-        QTRY_COMPARE(QApplication::focusWidget(), edit(page, 0)); // the page's first widget
+        // Where the validator put it, or else the page's first widget.
+        QTRY_COMPARE(QApplication::focusWidget(), edit(page, movesFocus ? 1 : 0));
 
         edit(page, 1)->setText(QStringLiteral("ana@example.org"));
         clickButton(w, button);
@@ -425,8 +438,12 @@ private Q_SLOTS:
             clickButton(w, Wizard::CancelButton);
         else if (how == QLatin1String("escape"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            QVERIFY(!w.close() || cancelShown);
+        else {
+            // The close box: the window system's close event is spontaneous.
+            QCloseEvent event;
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(&w, &event);
+        }
         if (result < 0) {
             QVERIFY(w.isVisible());
             QCOMPARE(finished.count(), 0);
@@ -612,6 +629,8 @@ private Q_SLOTS:
         QCOMPARE(w.buttonText(Wizard::FinishButton), QStringLiteral("&Finalizar"));
         QCOMPARE(w.buttonText(Wizard::HelpButton), QStringLiteral("A&juda"));
         QCOMPARE(w.buttonText(Wizard::CancelButton), QStringLiteral("Desistir"));
+        QCOMPARE(accessibleName(w.button(Wizard::BackButton)), QStringLiteral("Voltar"));
+        QCOMPARE(accessibleName(w.button(Wizard::NextButton)), QStringLiteral("Avançar"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Assistente"));
         QCOMPARE(shown(w), QStringLiteral("C.N."));
         clickButton(w, Wizard::NextButton);
@@ -632,8 +651,16 @@ private Q_SLOTS:
         w.setPageDescription(w.page(QStringLiteral("p1")), QStringLiteral("Your address"));
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(accessibleName(w.button(Wizard::NextButton)), QStringLiteral("Next >"));
-        QCOMPARE(accessibleName(w.button(Wizard::BackButton)), QStringLiteral("< Back"));
+        // The captions without their arrows and mnemonic marks.
+        const std::pair<Wizard::Button, const char *> names[] = {{Wizard::BackButton, "Back"},
+            {Wizard::NextButton, "Next"}, {Wizard::FinishButton, "Finish"}, {Wizard::CancelButton, "Cancel"},
+            {Wizard::HelpButton, "Help"}};
+        for (auto [b, name] : names)
+            QCOMPARE(accessibleName(w.button(b)), QLatin1String(name));
+        QCOMPARE(w.buttonText(Wizard::NextButton), QStringLiteral("&Next >"));
+        w.setButtonText(Wizard::NextButton, QStringLiteral("&Import && check >"));
+        QCOMPARE(accessibleName(w.button(Wizard::NextButton)), QStringLiteral("Import & check"));
+        w.setButtonText(Wizard::NextButton, QString());
 
         QWidget *area = w.page(QStringLiteral("p0"))->parentWidget();
         QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(area);

@@ -29,17 +29,30 @@ using ProgressBar = ui::ProgressBar;
 /// Pages are plain widgets (built in code, from a Designer form, or forms of
 /// the framework's own layer), added with an alias and an optional level and
 /// owned by the wizard. Which page follows which is decided as the person
-/// goes: next() asks the route set with setNextPage() and otherwise takes
-/// the page added after the current one, so a branch needs no ids decided
-/// in advance and its pages can even be added by the route itself. back()
-/// returns along the history and forgets the page it leaves.
+/// goes: the route set with setNextPage() names the next page, or leaves it
+/// to the page added after the current one, so a branch needs no ids
+/// decided in advance and its pages can even be added by the route itself.
+/// back() returns along the history and forgets the page it leaves.
+///
+/// The route, the validators and the slots of currentPageChanged() may add,
+/// remove or delete pages, or delete the wizard: it looks its state up again
+/// after each of them. What goes wrong in them (an exception, a route that
+/// names no page or one already visited) is logged in the category
+/// "wizardframework.wizard" and leaves the wizard on its page with Next and
+/// Finish disabled; nothing reaches the application's exception handler or
+/// the person at the screen.
 ///
 /// The navigation buttons are held by role (button()); their texts are only
-/// texts, free to translate. Which of them a page shows follows from its
-/// place in the wizard or from the flags given with setPageFlags().
+/// texts, free to translate. Their object names are backButton, nextButton,
+/// finishButton, cancelButton and helpButton; screen readers hear their
+/// captions without the mnemonic marks and the arrows. Which of them a page
+/// shows follows from its place in the wizard or from the flags given with
+/// setPageFlags().
 ///
-/// Finish accepts the dialog; Cancel, Escape and the window's close box
-/// reject it, each only while the page shows Cancel. Next (or Finish where
+/// Finish accepts the dialog; Cancel, Escape (QKeySequence::Cancel) and the
+/// window's close box reject it, each only while the page shows Cancel. A
+/// close the program asks for (close(), QApplication::closeAllWindows(), the
+/// end of the session) always closes it, rejected. Next (or Finish where
 /// Next is hidden) is the default button, so Enter in a line edit presses it.
 class Wizard : public QDialog {
     Q_OBJECT
@@ -74,7 +87,9 @@ public:
 
     /// Adds @p page, named @p alias, at @p level; the wizard takes ownership.
     /// The first page added is the one shown first. An alias already used,
-    /// an empty alias or a null page is refused with a warning.
+    /// an empty alias, lastPage() or a null page is refused with a warning.
+    /// A page deleted, or taken back with setParent(), leaves the wizard;
+    /// when it was on show, the page before it in the history shows.
     void addPage(QWidget *page, const QString &alias, int level = 0);
     /// The page named @p alias; nullptr when there is none.
     QWidget *page(const QString &alias) const;
@@ -99,9 +114,23 @@ public:
     /// Runs @p check on Next and Finish; when it returns false the wizard
     /// stays on the page. An empty function removes the check.
     void setPageValidator(QWidget *page, std::function<bool()> check);
-    /// The alias of the page that follows the current one; an empty string
-    /// means the page added after it (or none: the current page is the last).
+    /// Sets the route: given the current page's alias, it returns the alias
+    /// of the page that follows; an empty string means the page added after
+    /// the current one (none when it is the last added), and lastPage()
+    /// that the current page is the last, whatever was added after it.
+    ///
+    /// The route is asked once per decision: when a page is entered going
+    /// forward (to decide between Next and Finish), when its completeness
+    /// changes, and on Next only when there is no answer for the page (it
+    /// was entered by Back, or has flags) or a value on the page changed
+    /// since (the user property of one of its widgets: a line edit's text,
+    /// a button's check, a combo box's index, ...). Never on Back. Keep it
+    /// cheap and free of side effects; it may add the page it names.
     void setNextPage(std::function<QString(const QString &currentAlias)> route);
+    /// What a route returns to say that the current page is the last one
+    /// (QWizard's -1): Finish shows, even where pages were added after it.
+    /// No page may have this alias.
+    static QString lastPage();
 
     QWidget *currentPage() const; ///< The page on show; nullptr before the wizard starts.
     QString currentAlias() const; ///< Its alias; empty before the wizard starts.

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+/// @file
+/// The forms layer's logging category, "wizardframework.ui": warnings on by
+/// default, switched with QT_LOGGING_RULES or kdebugsettings.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace ui {
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
+} // namespace ui
