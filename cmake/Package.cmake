@@ -35,12 +35,13 @@ install(TARGETS WizardFramework ${_wizard_resources} EXPORT WizardFrameworkTarge
 # and the generated version header.
 install(FILES ${WIZARD_UI_HEADERS} DESTINATION ${WIZARD_INCLUDE_DIR}/ui COMPONENT Framework)
 install(FILES ${WIZARD_HEADERS} DESTINATION ${WIZARD_INCLUDE_DIR}/wizard COMPONENT Framework)
-# The Qt-style forwarding header: #include <WizardFramework/Wizard>.
-install(FILES ${WIZARD_PUBLIC_INCLUDE_DIR}/WizardFramework/Wizard
+# The Qt-style forwarding headers: #include <WizardFramework/Wizard>, <WizardFramework/WizardPage>.
+install(FILES ${WIZARD_PUBLIC_INCLUDE_DIR}/WizardFramework/Wizard ${WIZARD_PUBLIC_INCLUDE_DIR}/WizardFramework/WizardPage
               ${WIZARD_GENERATED_INCLUDE_DIR}/WizardFramework/wizardframework_version.h
   DESTINATION ${WIZARD_INCLUDE_DIR} COMPONENT Framework)
 
-# The compiled translations, for programs to load with QTranslator; the
+# The compiled translations, for tools that read them: programs need not load
+# them (the library carries them and loads them itself). The
 # package's config file tells where (WizardFramework_TRANSLATIONS_DIR).
 set(WIZARD_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/WizardFramework/translations)
 get_target_property(_wizard_qm_files WizardFramework WIZARD_QM_FILES)

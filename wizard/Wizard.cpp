@@ -2,8 +2,9 @@
 // Sections: page area - private state - decisions - moves - buttons and
 // focus - construction - pages - navigation - buttons - events
 //
-// Every call into the application's code (the route, a validator, a slot
-// of currentPageChanged) may add, remove or delete pages or the wizard
+// Every call into the application's code (the route, a validator, a page's
+// hooks, isComplete() and fields, a slot of a signal) may add, remove or
+// delete pages or the wizard
 // itself. So no page is held across one: pages are found again by alias
 // afterwards, and a QPointer to the wizard tells whether there is still a
 // wizard to go on with.
@@ -12,8 +13,10 @@
 #include "Banner_p.h"
 #include "WizardBanner_p.h"
 #include "WizardButtonRow_p.h"
+#include "WizardFields_p.h"
 #include "WizardLogging_p.h"
 #include "WizardPageArea_p.h"
+#include "WizardPage_p.h"
 
 #include "ui/HeldKeys_p.h"
 #include <WizardFramework/ui/ImageView.h>
@@ -121,6 +124,9 @@ struct Wizard::Private {
         QString alias;
         int level = 0;
         QString description;
+        QString title;
+        bool commit = false;
+        std::array<QString, kButtons> pageText; // this page's own; empty: the wizard's
         PageFlags flags;
         bool hasFlags = false;
         bool complete = true;
@@ -143,6 +149,14 @@ struct Wizard::Private {
     std::function<QString(const QString &)> route;
     Decision decision;
     bool validationFailed = false; // a validator threw: Next and Finish stay off
+    // What the current page said of itself when last asked: a WizardPage's
+    // isComplete(), else whether its mandatory fields are filled.
+    bool pageComplete = true;
+    // The pages of the history before this index are behind a commit page
+    // that was passed: Back and jumps do not return to them.
+    qsizetype committed = 0;
+    QString start; // empty: the first page added
+    WizardFields fields;
 
     WizardBanner *banner = nullptr;
     WizardPageScroller *scroller = nullptr;
@@ -183,6 +197,52 @@ struct Wizard::Private {
     }
     Page *current() const { return history.isEmpty() ? nullptr : find(history.constLast()); }
     QString currentAlias() const { return history.isEmpty() ? QString() : history.constLast(); }
+    // The page @p widget lies on (or is).
+    Page *pageOn(const QWidget *widget) const
+    {
+        for (const auto &p : pages)
+            if (p->widget && (p->widget == widget || p->widget->isAncestorOf(widget)))
+                return p.get();
+        return nullptr;
+    }
+    static WizardPage *wizardPage(const Page *p) { return p ? qobject_cast<WizardPage *>(p->widget.data()) : nullptr; }
+    QString startAlias() const
+    {
+        if (find(start))
+            return start;
+        return pages.empty() ? QString() : pages.front()->alias;
+    }
+    bool canGoBack() const { return history.size() > 1 && history.size() - 2 >= committed; }
+    void dropFromHistory(const QString &alias)
+    {
+        const qsizetype i = history.indexOf(alias);
+        if (i < 0)
+            return;
+        history.removeAt(i);
+        if (i < committed)
+            --committed;
+    }
+    // What a page says of itself: a WizardPage's own, else the wizard's.
+    static QString titleOf(const Page &p)
+    {
+        const WizardPage *wp = wizardPage(&p);
+        return wp ? wp->title() : p.title;
+    }
+    static QString descriptionOf(const Page &p)
+    {
+        const WizardPage *wp = wizardPage(&p);
+        return wp ? wp->subTitle() : p.description;
+    }
+    static bool commitOf(const Page &p)
+    {
+        const WizardPage *wp = wizardPage(&p);
+        return wp ? wp->isCommitPage() : p.commit;
+    }
+    static QString pageTextOf(const Page &p, int which)
+    {
+        const WizardPage *wp = wizardPage(&p);
+        return wp ? WizardPage::Private::get(wp)->buttonTexts[which] : p.pageText[which];
+    }
 
     static QString defaultText(Button which);
     QString shownDescription(const Page *p) const;
@@ -191,6 +251,16 @@ struct Wizard::Private {
     bool hasNext(const Page &p) const;
     std::array<bool, kButtons> shownButtons(const Page *p) const;
     bool validate(const QString &from);
+    bool askComplete();
+    bool complete(const QString &alias) const;
+    void completeChanged();
+    bool initialize(const QString &alias);
+    bool forward(const QString &from, const QString &to);
+    bool cleanUp(const QString &alias);
+    void onFieldChanged(QWidget *page);
+    void join(QWidget *page);
+    void showTexts(bool force = false);
+    void applyButtonTexts(bool force = false);
     void enter(const QString &alias, bool askRoute);
     void failClosed(const QString &message);
     void updateButtons();
@@ -203,21 +273,34 @@ struct Wizard::Private {
     void forget(QObject *page);
     void finish();
     // Next and Finish are off: a validator threw, or the route failed here.
-    bool blocked(const Page &p) const { return validationFailed || (decision.failed && decision.from == p.alias); }
+    bool blocked(const Page &p) const
+    {
+        return validationFailed || (decision.failed && decision.from == p.alias) || !pageComplete;
+    }
 };
 
 QString Wizard::Private::defaultText(Button which)
 {
+    // The arrows point the way each button goes in a left-to-right layout.
     switch (which) {
     case BackButton:
+        //: Button: returns to the page before. The arrow points back; in a
+        //: right-to-left language, where Back sits on the right, swap the
+        //: arrows (write "&Back >", with the arrow after the word).
         return Wizard::tr("< &Back");
     case NextButton:
+        //: Button: goes on to the next page. In a right-to-left language swap
+        //: the arrows (write "< &Next", with the arrow before the word).
         return Wizard::tr("&Next >");
     case FinishButton:
+        //: Button on the last page: ends the wizard and keeps what was entered.
         return Wizard::tr("&Finish");
     case CancelButton:
-        return Wizard::tr("Cancel");
+        //: Button: closes the wizard and drops what was entered. No mnemonic:
+        //: Escape does the same.
+        return Wizard::tr("Cancel", "button");
     case HelpButton:
+        //: Button: shows help for the page on show.
         return Wizard::tr("&Help");
     }
     return QString();
@@ -225,8 +308,9 @@ QString Wizard::Private::defaultText(Button which)
 
 QString Wizard::Private::shownDescription(const Page *p) const
 {
-    if (p && !p->description.isEmpty())
-        return p->description;
+    if (p && !descriptionOf(*p).isEmpty())
+        return descriptionOf(*p);
+    //: The banner's text on a page that has no description of its own.
     return Wizard::tr("This assistant will guide you through the task.");
 }
 
@@ -302,22 +386,24 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
     if (!p) {
         shown[CancelButton] = true; // nothing started: only leaving makes sense
     } else if (p->hasFlags) {
-        shown[BackButton] = (p->flags & Returnable) && !(p->flags & Initial);
+        shown[BackButton] = (p->flags & Returnable) && !(p->flags & Initial) && canGoBack();
         shown[NextButton] = !(p->flags & Final);
         shown[FinishButton] = bool(p->flags & Final);
         shown[CancelButton] = bool(p->flags & Cancelable);
     } else if (decision.failed && decision.from == p->alias) {
         // Not known where the page leads: Next shows, disabled.
-        shown[BackButton] = history.size() > 1;
+        shown[BackButton] = canGoBack();
         shown[NextButton] = true;
         shown[CancelButton] = true;
     } else {
         // From the page's place: Back but on the first page of the history,
         // Next where a page follows, Finish where none does.
+        // A WizardPage made final shows Finish beside Next.
         const bool next = hasNext(*p);
-        shown[BackButton] = history.size() > 1;
+        const WizardPage *wp = wizardPage(p);
+        shown[BackButton] = canGoBack();
         shown[NextButton] = next;
-        shown[FinishButton] = !next;
+        shown[FinishButton] = !next || (wp && WizardPage::Private::get(wp)->final);
         shown[CancelButton] = true;
     }
     return shown;
@@ -331,16 +417,30 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
 bool Wizard::Private::validate(const QString &from)
 {
     const Page *p = find(from);
-    if (!p || !p->validator)
-        return p != nullptr;
-    const auto check = p->validator; // a copy: the check may replace itself
+    if (!p)
+        return false;
+    if (!p->validator && !wizardPage(p))
+        return true;
     QPointer<Wizard> self(q);
     const bool wasShown = q->isVisible();
     const QPointer<QWidget> focusBefore = QApplication::focusWidget();
-    bool ok = false;
-    const bool ran = Guarded("Wizard: a page's validator", [&] { ok = check(); });
-    if (!self || (wasShown && !q->isVisible()) || currentAlias() != from)
-        return false;
+    const auto gone = [&] { return !self || (wasShown && !q->isVisible()) || currentAlias() != from; };
+    bool ok = true;
+    bool ran = true;
+    // The validator set with setPageValidator(), then a WizardPage's own.
+    if (p->validator) {
+        const auto check = p->validator; // a copy: the check may replace itself
+        ran = Guarded("Wizard: a page's validator", [&] { ok = check(); });
+        if (gone())
+            return false;
+    }
+    if (ran && ok) {
+        if (QPointer<WizardPage> wp = wizardPage(find(from))) {
+            ran = Guarded("WizardPage::validatePage()", [&] { ok = wp->validatePage(); });
+            if (gone())
+                return false;
+        }
+    }
     if (!ran) {
         validationFailed = true;
         updateButtons();
@@ -372,13 +472,13 @@ void Wizard::Private::enter(const QString &alias, bool askRoute)
             return;
     }
     area->stack()->setCurrentWidget(p->widget);
-    const QString text = shownDescription(p);
-    banner->setDescription(text);
-    area->setAccessibleName(text);
+    showTexts();
     const int level = p->level;
     decision = Decision();
     validationFailed = false;
-    if (askRoute && !p->hasFlags) {
+    if (!askComplete() || currentAlias() != alias)
+        return; // gone, or the page moved the wizard itself
+    if (askRoute && !find(alias)->hasFlags) {
         if (!decide() || currentAlias() != alias)
             return; // gone, or the route moved on itself
     }
@@ -388,6 +488,169 @@ void Wizard::Private::enter(const QString &alias, bool askRoute)
     focusFirst();
     Guarded("Wizard: a slot of currentPageChanged", [&] { Q_EMIT q->currentPageChanged(alias, level); });
     // Nothing after this: the slots may have moved or deleted the wizard.
+}
+
+// Asks the current page whether it is complete. False when the wizard is
+// gone.
+bool Wizard::Private::askComplete()
+{
+    pageComplete = true;
+    const Page *p = current();
+    if (!p)
+        return true;
+    const QString alias = p->alias;
+    QPointer<WizardPage> wp = wizardPage(p);
+    if (!wp) {
+        pageComplete = fields.mandatoryFilled(p->widget);
+        return true;
+    }
+    QPointer<Wizard> self(q);
+    bool answer = false;
+    const bool ran = Guarded("WizardPage::isComplete()", [&] { answer = wp->isComplete(); });
+    if (!self)
+        return false;
+    if (currentAlias() == alias)
+        pageComplete = ran && answer;
+    return true;
+}
+
+// What isPageComplete() answers for any page; calls the application.
+bool Wizard::Private::complete(const QString &alias) const
+{
+    const Page *p = find(alias);
+    if (!p || !p->complete)
+        return false;
+    QPointer<WizardPage> wp = wizardPage(p);
+    if (!wp)
+        return fields.mandatoryFilled(p->widget);
+    bool answer = false;
+    return Guarded("WizardPage::isComplete()", [&] { answer = wp->isComplete(); }) && answer;
+}
+
+// The current page may be complete now, or no longer: asked again, and
+// when the answer changed, so may the route's.
+void Wizard::Private::completeChanged()
+{
+    const Page *p = current();
+    if (!p)
+        return;
+    const QString alias = p->alias;
+    const bool was = pageComplete;
+    if (!askComplete() || currentAlias() != alias)
+        return;
+    if (pageComplete != was && !find(alias)->hasFlags) {
+        validationFailed = false;
+        if (!decide() || currentAlias() != alias)
+            return;
+    }
+    updateButtons();
+}
+
+// The page @p alias, just added to the end of the history, is entered
+// going forward: its initializePage() runs before it shows. False when the
+// hook took the wizard away (deleted it, or moved it elsewhere).
+bool Wizard::Private::initialize(const QString &alias)
+{
+    QPointer<Wizard> self(q);
+    Guarded("Wizard: initializePage()", [&] { q->initializePage(alias); });
+    if (!self || currentAlias() != alias || !find(alias))
+        return false;
+    enter(alias, true);
+    return true;
+}
+
+// Goes on from @p from to @p to; passing a commit page puts it and every
+// page before it out of Back's reach.
+bool Wizard::Private::forward(const QString &from, const QString &to)
+{
+    if (const Page *p = find(from); p && commitOf(*p))
+        committed = history.size();
+    history << to;
+    return initialize(to);
+}
+
+// Cleans up @p alias, the current page, which is about to be left
+// backwards. False when the hook took the wizard away.
+bool Wizard::Private::cleanUp(const QString &alias)
+{
+    QPointer<Wizard> self(q);
+    Guarded("Wizard: cleanupPage()", [&] { q->cleanupPage(alias); });
+    return self && currentAlias() == alias;
+}
+
+// A field changed on @p page: a WizardPage emits completeChanged(), which
+// the wizard follows; for another page the wizard looks at its fields.
+void Wizard::Private::onFieldChanged(QWidget *page)
+{
+    if (auto *wp = qobject_cast<WizardPage *>(page)) {
+        Guarded("Wizard: a slot of completeChanged", [&] { Q_EMIT wp->completeChanged(); });
+        return;
+    }
+    const Page *p = current();
+    if (p && p->widget == page)
+        completeChanged();
+}
+
+// A WizardPage that joins: the wizard's fields take over its waiting ones,
+// and it tells the wizard when its texts, flags or completeness change.
+void Wizard::Private::join(QWidget *page)
+{
+    auto *wp = qobject_cast<WizardPage *>(page);
+    if (!wp)
+        return;
+    WizardPage::Private *pd = WizardPage::Private::get(wp);
+    pd->wizard = q;
+    pd->fields = &fields;
+    const std::vector<PendingField> pending = std::move(pd->pending);
+    pd->pending.clear();
+    for (const PendingField &f : pending)
+        if (f.widget)
+            fields.add(f.name, f.widget, wp, f.property.isEmpty() ? nullptr : f.property.constData(),
+                       f.changedSignal.isEmpty() ? nullptr : f.changedSignal.constData(), "WizardPage::registerField");
+    const QPointer<WizardPage> watched(wp);
+    Wizard *wizard = q;
+    pd->changed = [wizard, watched] {
+        if (watched && wizard->currentPage() == watched) {
+            wizard->d->showTexts();
+            wizard->d->updateButtons();
+        }
+    };
+    connect(wp, &WizardPage::completeChanged, q, [this, watched] {
+        if (watched && q->currentPage() == watched)
+            completeChanged();
+    });
+}
+
+// The banner's title and description, and the buttons' texts, of the page
+// on show.
+void Wizard::Private::showTexts(bool force)
+{
+    const Page *p = current();
+    const QString text = shownDescription(p);
+    banner->setDescription(text);
+    area->setAccessibleName(text);
+    banner->setTitle(p ? titleOf(*p) : QString());
+    applyButtonTexts(force);
+}
+
+// Each button's text: the page's own, else "Commit" for Next on a commit
+// page, else the wizard-wide one, else the translated default.
+void Wizard::Private::applyButtonTexts(bool force)
+{
+    const Page *p = current();
+    for (int b = 0; b < kButtons; ++b) {
+        QString text = p ? pageTextOf(*p, b) : QString();
+        if (text.isEmpty() && b == NextButton && p && commitOf(*p))
+            //: Next on a commit page: once it is pressed, the pages before
+            //: cannot be returned to.
+            text = Wizard::tr("Co&mmit");
+        if (text.isEmpty())
+            text = customText[b];
+        if (text.isEmpty())
+            text = defaultText(Button(b));
+        if (force || buttons[b]->text() != text)
+            setCaption(Button(b), text);
+    }
 }
 
 void Wizard::Private::failClosed(const QString &message)
@@ -414,7 +677,7 @@ void Wizard::Private::updateButtons()
     const bool complete = !p || (p->complete && !blocked(*p));
     buttons[NextButton]->setEnabled(complete);
     buttons[FinishButton]->setEnabled(complete);
-    buttons[BackButton]->setEnabled(history.size() > 1);
+    buttons[BackButton]->setEnabled(canGoBack());
     // Enter presses Next, or Finish where Next is hidden.
     buttons[NextButton]->setDefault(shown[NextButton]);
     buttons[FinishButton]->setDefault(!shown[NextButton]);
@@ -514,20 +777,21 @@ void Wizard::Private::setCaption(Button which, const QString &text)
 
 void Wizard::Private::retranslate()
 {
-    for (int b = 0; b < kButtons; ++b)
-        setCaption(Button(b), customText[b].isEmpty() ? defaultText(Button(b)) : customText[b]);
-    const QString title = Wizard::tr("Wizard");
+    //: The window's title while the application gives it none.
+    const QString windowTitle = Wizard::tr("Wizard");
     if (q->windowTitle() == defaultTitle)
-        q->setWindowTitle(title);
-    defaultTitle = title;
+        q->setWindowTitle(windowTitle);
+    defaultTitle = windowTitle;
+    //: What screen readers call the picture along the wizard's top.
     banner->pictureView()->setAccessibleName(Wizard::tr("Wizard banner"));
-    progress->setAccessibleName(Wizard::tr("Progress"));
+    //: What screen readers call the progress bar in the button row.
+    progress->setAccessibleName(Wizard::tr("Progress", "accessible name of the progress bar"));
+    //: What screen readers call the row of navigation buttons.
     buttonRow->setAccessibleName(Wizard::tr("Wizard navigation"));
     if (grip)
+        //: What screen readers call the grip that resizes the window.
         grip->setAccessibleName(Wizard::tr("Resize the wizard"));
-    const QString text = shownDescription(current());
-    banner->setDescription(text);
-    area->setAccessibleName(text);
+    showTexts(true); // the spoken names follow the language too
 }
 
 // A page deleted by its owner, or taken back with setParent(), leaves the
@@ -544,28 +808,39 @@ void Wizard::Private::forget(QObject *page)
                 p.widget->removeEventFilter(pageWatch);
                 p.widget->disconnect(q);
             }
+            if (WizardPage *wp = wizardPage(&p)) {
+                WizardPage::Private *pd = WizardPage::Private::get(wp);
+                pd->changed = nullptr;
+                pd->fields = nullptr;
+                pd->wizard = nullptr;
+            }
             pages.erase(it);
             break;
         }
     }
     if (alias.isEmpty())
         return;
+    fields.removePage(qobject_cast<QWidget *>(page));
     const bool wasCurrent = currentAlias() == alias;
-    history.removeAll(alias);
+    dropFromHistory(alias);
+    QPointer<Wizard> self(q);
     if (!wasCurrent) {
         if (decision.answer == alias)
             decision.values.clear(); // the route's page went: ask it again on Next
         updateButtons();
-        return;
+    } else {
+        if (history.isEmpty() && !pages.empty())
+            history << startAlias();
+        if (history.isEmpty()) {
+            decision = Decision();
+            pageComplete = true;
+            updateButtons();
+        } else {
+            enter(history.constLast(), true);
+        }
     }
-    if (history.isEmpty() && !pages.empty())
-        history << pages.front()->alias;
-    if (history.isEmpty()) {
-        decision = Decision();
-        updateButtons();
-        return;
-    }
-    enter(history.constLast(), true);
+    if (self)
+        Guarded("Wizard: a slot of pageRemoved", [&] { Q_EMIT q->pageRemoved(alias); });
 }
 
 // ---------------------------------------------------------------- construction
@@ -653,6 +928,8 @@ Wizard::Wizard(QWidget *parent)
     // The pages' fields, then the row's buttons in the row's order.
     d->orderTabs();
 
+    connect(&d->fields, &WizardFields::fieldChanged, this, [this](QWidget *page) { d->onFieldChanged(page); });
+
     setSizeGripEnabled(true);
     // QDialog makes the grip and keeps it to itself: there is no other way
     // to it than among the dialog's children.
@@ -670,6 +947,11 @@ Wizard::~Wizard()
         if (p->widget) {
             p->widget->removeEventFilter(d->pageWatch);
             p->widget->disconnect(this);
+            if (WizardPage *wp = Private::wizardPage(p.get())) {
+                WizardPage::Private *pd = WizardPage::Private::get(wp);
+                pd->changed = nullptr;
+                pd->wizard = nullptr;
+            }
         }
 }
 
@@ -702,9 +984,58 @@ void Wizard::addPage(QWidget *page, const QString &alias, int level)
     d->area->stack()->addWidget(page); // the wizard owns it from now on
     page->installEventFilter(d->pageWatch);
     connect(page, &QObject::destroyed, this, [this](QObject *o) { d->forget(o); });
+    d->join(page);
     // A page added after the current one may turn its Finish into Next.
     if (!d->history.isEmpty())
         d->updateButtons();
+    Guarded("Wizard: a slot of pageAdded", [&] { Q_EMIT pageAdded(alias); });
+    // Nothing after this: the slots may have moved or deleted the wizard.
+}
+
+void Wizard::removePage(const QString &alias)
+{
+    if (!d->find(alias)) {
+        qCWarning(lcWizard, "Wizard::removePage: there is no page named \"%s\"", qPrintable(alias));
+        return;
+    }
+    QPointer<Wizard> self(this);
+    // The current page is left first: as Back leaves it, or, when it is the
+    // only page of the history, for the start page (or the first other).
+    if (currentAlias() == alias) {
+        if (!d->cleanUp(alias))
+            return;
+        if (d->history.size() > 1) {
+            d->history.removeLast();
+            d->committed = std::min(d->committed, d->history.size() - 1);
+            d->enter(d->history.constLast(), false);
+        } else {
+            d->history.clear();
+            d->committed = 0;
+            QString next = d->startAlias();
+            if (next == alias) {
+                next.clear();
+                for (const auto &p : d->pages)
+                    if (p->alias != alias) {
+                        next = p->alias;
+                        break;
+                    }
+            }
+            if (!next.isEmpty()) {
+                d->history << next;
+                d->initialize(next);
+            }
+        }
+        if (!self)
+            return;
+    }
+    const Private::Page *p = d->find(alias);
+    if (!p)
+        return; // the application's code removed it meanwhile
+    // Its destruction does the rest, as for a page deleted by its owner.
+    if (QWidget *widget = p->widget)
+        delete widget;
+    else
+        d->forget(nullptr);
 }
 
 QWidget *Wizard::page(const QString &alias) const
@@ -730,13 +1061,13 @@ QStringList Wizard::pageAliases(int level) const
     return out;
 }
 
-QString Wizard::pageAlias(QWidget *page) const
+QString Wizard::pageAlias(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
     return p ? p->alias : QString();
 }
 
-int Wizard::pageLevel(QWidget *page) const
+int Wizard::pageLevel(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
     return p ? p->level : -1;
@@ -745,19 +1076,164 @@ int Wizard::pageLevel(QWidget *page) const
 void Wizard::setPageDescription(QWidget *page, const QString &text)
 {
     Private::Page *p = d->require(page, "setPageDescription");
-    if (!p || p->description == text)
+    if (!p)
+        return;
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->setSubTitle(text);
+        return;
+    }
+    if (p->description == text)
         return;
     p->description = text;
-    if (p == d->current()) {
-        d->banner->setDescription(d->shownDescription(p));
-        d->area->setAccessibleName(d->shownDescription(p));
-    }
+    if (p == d->current())
+        d->showTexts();
 }
 
-QString Wizard::pageDescription(QWidget *page) const
+QString Wizard::pageDescription(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
-    return p ? p->description : QString();
+    return p ? Private::descriptionOf(*p) : QString();
+}
+
+void Wizard::setPageTitle(QWidget *page, const QString &title)
+{
+    Private::Page *p = d->require(page, "setPageTitle");
+    if (!p)
+        return;
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->setTitle(title);
+        return;
+    }
+    if (p->title == title)
+        return;
+    p->title = title;
+    if (p == d->current())
+        d->showTexts();
+}
+
+QString Wizard::pageTitle(const QWidget *page) const
+{
+    const Private::Page *p = d->find(page);
+    return p ? Private::titleOf(*p) : QString();
+}
+
+void Wizard::setCommitPage(QWidget *page, bool commitPage)
+{
+    Private::Page *p = d->require(page, "setCommitPage");
+    if (!p)
+        return;
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->setCommitPage(commitPage);
+        return;
+    }
+    if (p->commit == commitPage)
+        return;
+    p->commit = commitPage;
+    if (p == d->current())
+        d->applyButtonTexts();
+}
+
+bool Wizard::isCommitPage(const QWidget *page) const
+{
+    const Private::Page *p = d->find(page);
+    return p && Private::commitOf(*p);
+}
+
+void Wizard::setButtonText(QWidget *page, Button which, const QString &text)
+{
+    Private::Page *p = d->require(page, "setButtonText");
+    if (!p)
+        return;
+    if (which < 0 || which >= kButtons) {
+        qCWarning(lcWizard, "Wizard::setButtonText: %d is not a button of the wizard", int(which));
+        return;
+    }
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->setButtonText(which, text);
+        return;
+    }
+    if (p->pageText[which] == text)
+        return;
+    p->pageText[which] = text;
+    if (p == d->current())
+        d->applyButtonTexts();
+}
+
+QString Wizard::buttonText(const QWidget *page, Button which) const
+{
+    const Private::Page *p = d->find(page);
+    return p && which >= 0 && which < kButtons ? Private::pageTextOf(*p, which) : QString();
+}
+
+void Wizard::setStartPage(const QString &alias)
+{
+    if (!d->find(alias)) {
+        qCWarning(lcWizard, "Wizard::setStartPage: there is no page named \"%s\"", qPrintable(alias));
+        return;
+    }
+    d->start = alias;
+}
+
+QString Wizard::startPage() const
+{
+    return d->startAlias();
+}
+
+void Wizard::registerField(const QString &name, QWidget *widget, const char *property, const char *changedSignal)
+{
+    const Private::Page *p = widget ? d->pageOn(widget) : nullptr;
+    if (widget && !p) {
+        qCWarning(lcWizard, "Wizard::registerField: the widget is on no page of this wizard");
+        return;
+    }
+    const QPointer<QWidget> page = p ? p->widget : nullptr;
+    if (!d->fields.add(name, widget, page, property, changedSignal, "Wizard::registerField"))
+        return;
+    // A mandatory field may make the page on show incomplete.
+    if (page && page == currentPage())
+        d->onFieldChanged(page);
+}
+
+QVariant Wizard::field(const QString &name) const
+{
+    return d->fields.value(name, "Wizard::field");
+}
+
+void Wizard::setField(const QString &name, const QVariant &value)
+{
+    d->fields.setValue(name, value, "Wizard::setField");
+}
+
+void Wizard::setDefaultProperty(const char *className, const char *property, const char *changedSignal)
+{
+    d->fields.setDefaultProperty(className, property, changedSignal);
+}
+
+void Wizard::initializePage(const QString &alias)
+{
+    if (WizardPage *wp = Private::wizardPage(d->find(alias)))
+        wp->initializePage();
+}
+
+void Wizard::cleanupPage(const QString &alias)
+{
+    const Private::Page *p = d->find(alias);
+    if (!p)
+        return;
+    if (WizardPage *wp = Private::wizardPage(p)) {
+        wp->cleanupPage();
+        return;
+    }
+    // A plain page's fields go back to their first values, as a
+    // WizardPage's do by default. Each write may run the application's code.
+    const QPointer<QWidget> page = p->widget;
+    std::vector<std::pair<QPointer<QWidget>, std::pair<QByteArray, QVariant>>> reset;
+    for (const WizardFields::Field &f : d->fields.fields())
+        if (f.page == page && f.widget)
+            reset.push_back({f.widget, {f.property, f.initial}});
+    for (const auto &[widget, value] : reset)
+        if (widget)
+            widget->setProperty(value.first.constData(), value.second);
 }
 
 void Wizard::setPageFlags(QWidget *page, PageFlags flags)
@@ -771,13 +1247,13 @@ void Wizard::setPageFlags(QWidget *page, PageFlags flags)
         d->updateButtons();
 }
 
-Wizard::PageFlags Wizard::pageFlags(QWidget *page) const
+Wizard::PageFlags Wizard::pageFlags(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
     return p && p->hasFlags ? p->flags : PageFlags();
 }
 
-bool Wizard::hasPageFlags(QWidget *page) const
+bool Wizard::hasPageFlags(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
     return p && p->hasFlags;
@@ -811,10 +1287,10 @@ void Wizard::setPageComplete(QWidget *page, bool complete)
     d->updateButtons();
 }
 
-bool Wizard::isPageComplete(QWidget *page) const
+bool Wizard::isPageComplete(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
-    return p && p->complete;
+    return p && d->complete(p->alias);
 }
 
 void Wizard::setPageValidator(QWidget *page, std::function<bool()> check)
@@ -865,8 +1341,14 @@ bool Wizard::hasVisitedPage(const QString &alias) const
 
 void Wizard::back()
 {
-    if (d->history.size() <= 1)
+    if (!d->canGoBack())
         return;
+    if (!d->cleanUp(d->currentAlias()))
+        return; // the hook took the wizard away
+    if (!d->canGoBack()) {
+        d->updateButtons(); // the hook removed the page to return to
+        return;
+    }
     d->history.removeLast();
     d->enter(d->history.constLast(), false);
 }
@@ -908,16 +1390,72 @@ void Wizard::next()
             QStringLiteral("Wizard: the route from \"%1\" names \"%2\", which was visited already").arg(from, to));
         return;
     }
-    d->history << to;
-    d->enter(to, true);
+    d->forward(from, to);
+}
+
+void Wizard::setCurrentPage(const QString &alias)
+{
+    if (!d->find(alias)) {
+        qCWarning(lcWizard, "Wizard::setCurrentPage: there is no page named \"%s\"", qPrintable(alias));
+        return;
+    }
+    const QString from = d->currentAlias();
+    if (from.isEmpty()) { // not started: the wizard starts there
+        d->history << alias;
+        d->initialize(alias);
+        return;
+    }
+    if (alias == from)
+        return;
+    const qsizetype i = d->history.indexOf(alias);
+    if (i >= 0) {
+        // Back along the history, cleaning up each page left.
+        if (i < d->committed) {
+            qCWarning(lcWizard, "Wizard::setCurrentPage: \"%s\" lies before a commit page that was passed",
+                      qPrintable(alias));
+            return;
+        }
+        while (d->history.size() > i + 1) {
+            if (!d->cleanUp(d->currentAlias()))
+                return;
+            d->history.removeLast();
+        }
+        d->enter(alias, false);
+        return;
+    }
+    // Forward: the current page validates first.
+    QPointer<Wizard> self(this);
+    if (!d->validate(from) || !self || d->currentAlias() != from || !d->find(alias) || d->history.contains(alias))
+        return;
+    d->forward(from, alias);
 }
 
 void Wizard::restart()
 {
     if (d->pages.empty())
         return;
-    d->history = QStringList{d->pages.front()->alias};
-    d->enter(d->history.constFirst(), true);
+    QPointer<Wizard> self(this);
+    // Every page of the history is dropped, the last first.
+    const QStringList visited = d->history;
+    for (auto it = visited.crbegin(); it != visited.crend(); ++it) {
+        const QString alias = *it;
+        if (!d->history.contains(alias))
+            continue;
+        Guarded("Wizard: cleanupPage()", [&] { cleanupPage(alias); });
+        if (!self)
+            return;
+    }
+    d->committed = 0;
+    const QString start = d->startAlias();
+    d->history.clear();
+    if (start.isEmpty()) {
+        d->decision = Private::Decision();
+        d->pageComplete = true;
+        d->updateButtons();
+        return;
+    }
+    d->history << start;
+    d->initialize(start);
 }
 
 // Finish: the page must be complete and valid; then the dialog is accepted.
@@ -943,7 +1481,7 @@ void Wizard::setButtonText(Button which, const QString &text)
     if (which < 0 || which >= kButtons)
         return;
     d->customText[which] = text;
-    d->setCaption(which, text.isEmpty() ? Private::defaultText(which) : text);
+    d->applyButtonTexts(); // a page's own text stays in front
 }
 
 QString Wizard::buttonText(Button which) const
@@ -1006,7 +1544,7 @@ void Wizard::setVisible(bool visible)
     if (visible && d->history.isEmpty()) {
         restart();
         if (!self)
-            return; // a slot of currentPageChanged deleted the wizard
+            return; // a hook or a slot of currentPageChanged deleted the wizard
     }
     if (visible && !isVisible() && !testAttribute(Qt::WA_Resized)) {
         // The size it asks for, within the screen's room (Qt's default

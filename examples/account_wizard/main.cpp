@@ -1,75 +1,106 @@
 // SPDX-License-Identifier: MIT
-// Creating an account in four pages: who you are, then a personal or a
-// business page (the latter from a Designer form), then a summary. Next
-// stays disabled until a name is entered, the e-mail address is checked on
-// Next, Help explains the step, and the progress bar runs while the account
-// is "created". The framework's Portuguese texts are loaded where the
-// locale is pt_BR. The program prints what it created, or "cancelled".
+// Creating an account: who you are (a WizardPage with a mandatory field and
+// a check of the e-mail address), then a personal page (a plain widget) or a
+// business page (a Designer form), a summary that is the commit page, and a
+// last page that creates the account once the person has committed, with
+// the progress bar. Next waits for the mandatory fields by itself; the
+// framework's own texts are in the person's language without any code here.
+// The program prints what it created, or "cancelled".
 #include "ui_businesspage.h"
 
 #include <WizardFramework/Wizard>
+#include <WizardFramework/WizardPage>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <cstdio>
 
 using WizardFramework::Wizard;
+using WizardFramework::WizardPage;
 
 namespace {
 
-// Page 1: who you are.
-struct AccountPage : QWidget {
+// Page 1: who you are. The name is mandatory ("name*"): Next stays disabled
+// until one is typed. The address is checked when the person presses Next.
+class AccountPage : public WizardPage {
+    Q_OBJECT
+public:
     AccountPage()
     {
         setObjectName(QStringLiteral("account"));
-        name = new QLineEdit;
+        setTitle(tr("Your account"));
+        setSubTitle(tr("Who are you?"));
+        auto *name = new QLineEdit;
         name->setObjectName(QStringLiteral("name"));
         email = new QLineEdit;
         email->setObjectName(QStringLiteral("email"));
-        personal = new QRadioButton(QStringLiteral("&Personal account"));
+        // The error is words, not only a colour: the label keeps the
+        // palette's text colour (readable in a dark palette too), and the
+        // field's description carries it, which a screen reader reads when
+        // the focus returns to the field.
+        error = new QLabel;
+        error->setObjectName(QStringLiteral("error"));
+        error->setWordWrap(true);
+        error->setVisible(false);
+        auto *personal = new QRadioButton(tr("&Personal account"));
         personal->setObjectName(QStringLiteral("personal"));
         personal->setChecked(true);
-        business = new QRadioButton(QStringLiteral("&Business account"));
+        auto *business = new QRadioButton(tr("Bu&siness account"));
         business->setObjectName(QStringLiteral("business"));
+        // Mnemonics that leave the buttons theirs (Back, Next, Finish, Help).
         auto *form = new QFormLayout(this);
-        form->addRow(QStringLiteral("&Name:"), name);
-        form->addRow(QStringLiteral("&E-mail:"), email);
+        form->addRow(tr("Full nam&e:"), name);
+        form->addRow(tr("E-ma&il:"), email);
+        form->addRow(error);
         form->addRow(personal);
         form->addRow(business);
-    }
-    QLineEdit *name;
-    QLineEdit *email;
-    QRadioButton *personal;
-    QRadioButton *business;
-};
 
-// Page 2a: a personal account.
-struct PersonalPage : QWidget {
-    PersonalPage()
+        registerField(QStringLiteral("name*"), name);
+        registerField(QStringLiteral("email"), email);
+        registerField(QStringLiteral("business"), business);
+    }
+
+    bool validatePage() override
     {
-        setObjectName(QStringLiteral("personal"));
-        nickname = new QLineEdit;
-        nickname->setObjectName(QStringLiteral("nickname"));
-        auto *form = new QFormLayout(this);
-        form->addRow(QStringLiteral("N&ickname:"), nickname);
+        const QString address = email->text().trimmed();
+        const bool ok = address.isEmpty()
+            || (address.count(QLatin1Char('@')) == 1 && !address.startsWith(QLatin1Char('@'))
+                && !address.endsWith(QLatin1Char('@')));
+        const QString message = ok ? QString() : tr("Error: \"%1\" is not an e-mail address. Type one such as "
+                                                    "name@example.org, or leave the field empty.")
+                                                     .arg(address);
+        error->setText(message);
+        error->setVisible(!ok);
+        email->setAccessibleDescription(message);
+        if (!ok)
+            email->setFocus(Qt::OtherFocusReason); // the field in error takes the focus
+        return ok;
     }
-    QLineEdit *nickname;
+
+private:
+    QLineEdit *email;
+    QLabel *error;
 };
 
-// Page 3: what will be created.
-struct SummaryPage : QWidget {
+// The summary, and the commit page: its Next reads "Create", and once it
+// is pressed there is no going back.
+class SummaryPage : public WizardPage {
+    Q_OBJECT
+public:
     SummaryPage()
     {
         setObjectName(QStringLiteral("summary"));
+        setTitle(tr("Summary"));
+        setSubTitle(tr("Ready to create your account"));
+        setCommitPage(true);
+        setButtonText(Wizard::NextButton, tr("C&reate"));
         text = new QLabel;
         text->setObjectName(QStringLiteral("text"));
         text->setWordWrap(true);
@@ -77,7 +108,50 @@ struct SummaryPage : QWidget {
         layout->addWidget(text);
         layout->addStretch(1);
     }
+
+    // Filled each time the page is entered going forward, from the fields
+    // of the pages before it.
+    void initializePage() override
+    {
+        const QString name = field(QStringLiteral("name")).toString();
+        text->setText(field(QStringLiteral("business")).toBool()
+                          ? tr("A business account for %1 of %2.").arg(name, field(QStringLiteral("company")).toString())
+                          : tr("A personal account for %1.").arg(name));
+    }
+
+private:
     QLabel *text;
+};
+
+// The last page does the work, after the person committed: the wizard's
+// bar shows how far it got, repainted at every step.
+class CreatePage : public WizardPage {
+    Q_OBJECT
+public:
+    CreatePage()
+    {
+        setObjectName(QStringLiteral("create"));
+        setTitle(tr("Creating your account"));
+        status = new QLabel;
+        status->setObjectName(QStringLiteral("status"));
+        status->setWordWrap(true);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(status);
+        layout->addStretch(1);
+    }
+
+    void initializePage() override
+    {
+        WizardFramework::ProgressBar *bar = wizard()->progressBar();
+        bar->setRange(0, 50);
+        bar->setVisible(true);
+        for (int step = 0; step <= 50; ++step)
+            bar->setValue(step); // the real work of each step would go here
+        status->setText(tr("Your account has been created. Press Finish to close the wizard."));
+    }
+
+private:
+    QLabel *status;
 };
 
 } // namespace
@@ -86,94 +160,73 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
 
-    // The framework's own texts in the user's language, where there is a
-    // translation of them.
-    QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("wizardframework"), QStringLiteral("_"),
-                        QStringLiteral(WIZARD_TRANSLATIONS_DIR)))
-        QApplication::installTranslator(&translator);
-
     Wizard wizard;
-    wizard.setWindowTitle(QStringLiteral("Create an account"));
+    wizard.setWindowTitle(QCoreApplication::translate("main", "Create an account"));
     auto *account = new AccountPage;
-    auto *personal = new PersonalPage;
+
+    // A plain widget is a page too: the wizard holds its title and fields.
+    auto *personal = new QWidget;
+    personal->setObjectName(QStringLiteral("personal"));
+    auto *nickname = new QLineEdit;
+    nickname->setObjectName(QStringLiteral("nickname"));
+    auto *personalForm = new QFormLayout(personal);
+    personalForm->addRow(QCoreApplication::translate("main", "Nic&kname:"), nickname);
+
+    // And so is a Designer form.
     auto *business = new QWidget;
     business->setObjectName(QStringLiteral("business"));
     Ui::BusinessPage businessUi;
     businessUi.setupUi(business);
-    auto *summary = new SummaryPage;
 
     // Pages and their levels: the two kinds of account share level 1.
     wizard.addPage(account, QStringLiteral("account"), 0);
     wizard.addPage(personal, QStringLiteral("personal"), 1);
     wizard.addPage(business, QStringLiteral("business"), 1);
-    wizard.addPage(summary, QStringLiteral("summary"), 2);
-    wizard.setPageDescription(account, QStringLiteral("Who are you?"));
-    wizard.setPageDescription(personal, QStringLiteral("Your personal account"));
-    wizard.setPageDescription(business, QStringLiteral("Your company"));
-    wizard.setPageDescription(summary, QStringLiteral("Ready to create your account"));
+    wizard.addPage(new SummaryPage, QStringLiteral("summary"), 2);
+    wizard.addPage(new CreatePage, QStringLiteral("create"), 3);
+    wizard.setPageTitle(personal, QCoreApplication::translate("main", "Personal account"));
+    wizard.setPageDescription(personal, QCoreApplication::translate("main", "How shall we call you?"));
+    wizard.setPageTitle(business, QCoreApplication::translate("main", "Business account"));
+    wizard.setPageDescription(business, QCoreApplication::translate("main", "Your company"));
+    wizard.registerField(QStringLiteral("nickname"), nickname);
+    wizard.registerField(QStringLiteral("company*"), businessUi.company);
+    wizard.registerField(QStringLiteral("vat"), businessUi.vat);
 
-    // The branch: the kind chosen on the first page decides the second.
-    wizard.setNextPage([account](const QString &from) {
+    // The branch: the kind chosen on the first page decides the second;
+    // the other pages follow in the order they were added.
+    wizard.setNextPage([&wizard](const QString &from) {
         if (from == QLatin1String("account"))
-            return account->business->isChecked() ? QStringLiteral("business") : QStringLiteral("personal");
-        if (from == QLatin1String("summary"))
-            return QString(); // the last page
-        return QStringLiteral("summary");
-    });
-
-    // Next waits for a name; the address is checked when Next is pressed.
-    wizard.setPageComplete(account, false);
-    QObject::connect(account->name, &QLineEdit::textChanged, &wizard,
-                     [&](const QString &text) { wizard.setPageComplete(account, !text.trimmed().isEmpty()); });
-    wizard.setPageValidator(account, [account] {
-        const QString address = account->email->text().trimmed();
-        const bool ok = address.isEmpty() || (address.count(QLatin1Char('@')) == 1 && !address.startsWith('@')
-                                              && !address.endsWith('@'));
-        account->email->setStyleSheet(ok ? QString() : QStringLiteral("background: #fdd"));
-        return ok;
-    });
-
-    QObject::connect(&wizard, &Wizard::currentPageChanged, &wizard, [&](const QString &alias) {
-        if (alias != QLatin1String("summary"))
-            return;
-        const bool isBusiness = wizard.hasVisitedPage(QStringLiteral("business"));
-        summary->text->setText(
-            QStringLiteral("A %1 account for %2%3.")
-                .arg(isBusiness ? QStringLiteral("business") : QStringLiteral("personal"), account->name->text(),
-                     isBusiness ? QStringLiteral(" of ") + businessUi.company->text() : QString()));
+            return wizard.field(QStringLiteral("business")).toBool() ? QStringLiteral("business")
+                                                                      : QStringLiteral("personal");
+        if (from == QLatin1String("personal") || from == QLatin1String("business"))
+            return QStringLiteral("summary");
+        return QString();
     });
 
     // Help for the page on show, without blocking the wizard.
     wizard.setHelpButtonVisible(true);
     QObject::connect(&wizard, &Wizard::helpRequested, &wizard, [&] {
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Help"),
-                                    QStringLiteral("Fill in the page, then press Next."), QMessageBox::Ok, &wizard);
+        auto *box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("main", "Help"),
+                                    QCoreApplication::translate("main", "Fill in the page, then press Next."),
+                                    QMessageBox::Ok, &wizard);
         box->setObjectName(QStringLiteral("help"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
 
-    // Finish "creates" the account: the bar in the button row shows how far
-    // it got, repainted at every step without waiting for the event loop.
-    wizard.setPageValidator(summary, [&wizard] {
-        WizardFramework::ProgressBar *bar = wizard.progressBar();
-        bar->setRange(0, 50);
-        bar->setVisible(true);
-        for (int step = 0; step <= 50; ++step)
-            bar->setValue(step); // the real work of each step would go here
-        return true;
-    });
-
     const int result = wizard.exec();
     if (result == QDialog::Accepted) {
-        const bool isBusiness = wizard.hasVisitedPage(QStringLiteral("business"));
+        const bool isBusiness = wizard.field(QStringLiteral("business")).toBool();
         std::printf("created %s account: %s <%s>%s\n", isBusiness ? "business" : "personal",
-                    qPrintable(account->name->text()), qPrintable(account->email->text()),
-                    isBusiness ? qPrintable(QStringLiteral(" of ") + businessUi.company->text()) : "");
+                    qPrintable(wizard.field(QStringLiteral("name")).toString()),
+                    qPrintable(wizard.field(QStringLiteral("email")).toString()),
+                    isBusiness ? qPrintable(QStringLiteral(" of ") + wizard.field(QStringLiteral("company")).toString())
+                               : "");
     } else {
         std::printf("cancelled\n");
     }
     std::fflush(stdout);
     return 0;
 }
+
+#include "main.moc"

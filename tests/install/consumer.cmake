@@ -14,6 +14,13 @@ function(run what)
   set(output "${out}" PARENT_SCOPE)
 endfunction()
 
+# The prefix is moved to another folder first: nothing in the package may
+# depend on where it was installed (the translations load from the library).
+set(moved "${BINARY}-moved-prefix")
+file(REMOVE_RECURSE "${moved}")
+file(RENAME "${PREFIX}" "${moved}")
+set(PREFIX "${moved}")
+
 file(GLOB version_file "${PREFIX}/lib*/cmake/WizardFramework/WizardFrameworkConfigVersion.cmake"
      "${PREFIX}/lib/*/cmake/WizardFramework/WizardFrameworkConfigVersion.cmake")
 if(NOT version_file)
@@ -61,8 +68,8 @@ if(NOT output STREQUAL expected)
   message(FATAL_ERROR "consumer: the example printed\n${output}\ninstead of\n${expected}")
 endif()
 
-# The account example, driven in English and, with the framework's
-# translation that the package installed, in Portuguese.
+# The account example, driven in English and in Portuguese: the example
+# loads no translation, the framework's loads itself.
 set(expected "created personal account: Ana <ana@example.org>\n")
 foreach(locale en_US pt_BR)
   run("the account example (${locale})" "${CMAKE_COMMAND}" -E env "LC_ALL=${locale}.UTF-8" "LANG=${locale}.UTF-8"

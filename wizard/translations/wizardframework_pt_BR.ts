@@ -5,42 +5,59 @@
     <name>WizardFramework::Wizard</name>
     <message>
         <source>&lt; &amp;Back</source>
+        <extracomment>Button: returns to the page before. The arrow points back; in a right-to-left language, where Back sits on the right, swap the arrows (write &quot;&amp;Back &gt;&quot;, with the arrow after the word).</extracomment>
         <translation>&lt; &amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
+        <extracomment>Button: goes on to the next page. In a right-to-left language swap the arrows (write &quot;&lt; &amp;Next&quot;, with the arrow before the word).</extracomment>
         <translation>&amp;Avançar &gt;</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
+        <extracomment>Button on the last page: ends the wizard and keeps what was entered.</extracomment>
         <translation>&amp;Finalizar</translation>
     </message>
     <message>
         <source>Cancel</source>
+        <comment>button</comment>
+        <extracomment>Button: closes the wizard and drops what was entered. No mnemonic: Escape does the same.</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>Button: shows help for the page on show.</extracomment>
         <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>This assistant will guide you through the task.</source>
-        <translation>Este ajudante irá lhe conduzir na tarefa.</translation>
+        <extracomment>The banner&apos;s text on a page that has no description of its own.</extracomment>
+        <translation>Este assistente irá guiá-lo na tarefa.</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmit</source>
+        <extracomment>Next on a commit page: once it is pressed, the pages before cannot be returned to.</extracomment>
+        <translation>&amp;Confirmar</translation>
     </message>
     <message>
         <source>Wizard</source>
+        <extracomment>The window&apos;s title while the application gives it none.</extracomment>
         <translation>Assistente</translation>
     </message>
     <message>
         <source>Wizard banner</source>
+        <extracomment>What screen readers call the picture along the wizard&apos;s top.</extracomment>
         <translation>Banner do assistente</translation>
     </message>
     <message>
         <source>Progress</source>
+        <comment>accessible name of the progress bar</comment>
+        <extracomment>What screen readers call the progress bar in the button row.</extracomment>
         <translation>Progresso</translation>
     </message>
     <message>
         <source>Wizard navigation</source>
+        <extracomment>What screen readers call the row of navigation buttons.</extracomment>
         <translation>Navegação do assistente</translation>
     </message>
     <message>

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@
 class QAbstractButton;
 
 namespace WizardFramework {
+
+class WizardPage;
 
 /// The immediate-repaint progress bar the wizards show in their button row.
 using ProgressBar = ui::ProgressBar;
@@ -105,20 +108,44 @@ public:
     QStringList pageAliases() const;
     /// The aliases of the pages added at @p level, in the order they were added.
     QStringList pageAliases(int level) const;
-    QString pageAlias(QWidget *page) const; ///< @p page's alias; empty when it is not a page here.
-    int pageLevel(QWidget *page) const; ///< @p page's level; -1 when it is not a page here.
+    QString pageAlias(const QWidget *page) const; ///< @p page's alias; empty when it is not a page here.
+    int pageLevel(const QWidget *page) const; ///< @p page's level; -1 when it is not a page here.
 
-    /// The text the banner shows while @p page is current.
+    /// Removes the page named @p alias and deletes it, with its fields. The
+    /// current page is left first, as Back leaves it (or, when it is the
+    /// only page of the history, for the start page).
+    void removePage(const QString &alias);
+
+    /// The page shown first: @p alias, instead of the first page added.
+    void setStartPage(const QString &alias);
+    /// The alias of the page shown first; the first page added unless
+    /// setStartPage() named another.
+    QString startPage() const;
+
+    /// The title shown in bold above the description while @p page is
+    /// current (WizardPage::setTitle() for a WizardPage).
+    void setPageTitle(QWidget *page, const QString &title);
+    QString pageTitle(const QWidget *page) const; ///< What setPageTitle() set.
+    /// The text the banner shows while @p page is current
+    /// (WizardPage::setSubTitle() for a WizardPage).
     void setPageDescription(QWidget *page, const QString &text);
-    QString pageDescription(QWidget *page) const; ///< What setPageDescription() set.
+    QString pageDescription(const QWidget *page) const; ///< What setPageDescription() set.
     /// Decides @p page's buttons from @p flags instead of from its place.
     void setPageFlags(QWidget *page, PageFlags flags);
-    PageFlags pageFlags(QWidget *page) const; ///< What setPageFlags() set; none by default.
-    bool hasPageFlags(QWidget *page) const; ///< Whether setPageFlags() decides @p page's buttons.
+    PageFlags pageFlags(const QWidget *page) const; ///< What setPageFlags() set; none by default.
+    bool hasPageFlags(const QWidget *page) const; ///< Whether setPageFlags() decides @p page's buttons.
     void clearPageFlags(QWidget *page); ///< @p page's buttons follow from its place again.
     /// While the current page is not complete, Next and Finish are disabled.
     void setPageComplete(QWidget *page, bool complete);
-    bool isPageComplete(QWidget *page) const; ///< Pages are complete by default.
+    /// Whether Next and Finish are enabled on @p page: setPageComplete() did
+    /// not say otherwise, and the page's isComplete() (a WizardPage) or its
+    /// mandatory fields (any other page) agree. Pages are complete by default.
+    bool isPageComplete(const QWidget *page) const;
+    /// Makes @p page a commit page: its Next button reads "Commit", and once
+    /// the person has gone on from it, Back no longer returns to it or to any
+    /// page before it (WizardPage::setCommitPage() for a WizardPage).
+    void setCommitPage(QWidget *page, bool commitPage);
+    bool isCommitPage(const QWidget *page) const; ///< What setCommitPage() set.
     /// Runs @p check on Next and Finish; when it returns false the wizard
     /// stays on the page. An empty function removes the check.
     void setPageValidator(QWidget *page, std::function<bool()> check);
@@ -140,6 +167,32 @@ public:
     /// No page may have this alias.
     static QString lastPage();
 
+    /// Registers the field @p name, held by @p widget (which lies on one of
+    /// the pages), in @p property and announced by @p changedSignal (a
+    /// signal's name or SIGNAL(...)). Without them, the editor's usual ones
+    /// are taken: text for line and text edits, currentIndex for combo
+    /// boxes, checked for buttons, value for spin boxes and sliders, date,
+    /// time or dateTime for their edits, currentRow for list widgets, or
+    /// what setDefaultProperty() gave. A name ending in '*' is mandatory: the
+    /// page is incomplete until the field's value differs from the one it
+    /// had when registered (and a QLineEdit has acceptable input); the field
+    /// is known by its name without the '*'. A taken name, or a widget on
+    /// no page, is refused with a warning.
+    void registerField(const QString &name, QWidget *widget, const char *property = nullptr,
+                       const char *changedSignal = nullptr);
+    /// The value of the field @p name; invalid, with a warning, when there is none.
+    QVariant field(const QString &name) const;
+    /// Writes @p value into the field @p name, as the person would.
+    void setField(const QString &name, const QVariant &value);
+    /// The property and change signal registerField() takes by default for
+    /// widgets of the class @p className and the classes derived from it.
+    void setDefaultProperty(const char *className, const char *property, const char *changedSignal);
+
+    /// Goes to the page named @p alias: one in the history is returned to,
+    /// cleaning up each page left on the way (never before a commit page
+    /// that was passed); any other is gone to forward, once the current
+    /// page validates, and joins the history.
+    void setCurrentPage(const QString &alias);
     QWidget *currentPage() const; ///< The page on show; nullptr before the wizard starts.
     QString currentAlias() const; ///< Its alias; empty before the wizard starts.
     int currentLevel() const; ///< Its level; -1 before the wizard starts.
@@ -152,6 +205,11 @@ public:
     /// Replaces @p which's text; an empty text goes back to the translated default.
     void setButtonText(Button which, const QString &text);
     QString buttonText(Button which) const; ///< @p which's current text.
+    /// @p which's text while @p page is on show; an empty text goes back to
+    /// the wizard-wide one (WizardPage::setButtonText() for a WizardPage).
+    void setButtonText(QWidget *page, Button which, const QString &text);
+    /// What setButtonText(page, ...) set for @p page; empty when nothing.
+    QString buttonText(const QWidget *page, Button which) const;
     void setHelpButtonVisible(bool visible); ///< Shows the Help button (hidden by default).
     bool isHelpButtonVisible() const; ///< Whether the Help button shows.
     /// Whether the current page shows @p which (Help: whether it was asked for).
@@ -177,7 +235,8 @@ public Q_SLOTS:
     /// setNextPage()); does nothing on the last page or while the page is
     /// not complete.
     void next();
-    /// Forgets the history and shows the first page added.
+    /// Cleans up every page of the history, last first, and shows the start
+    /// page again.
     void restart();
 
 Q_SIGNALS:
@@ -185,8 +244,22 @@ Q_SIGNALS:
     void currentPageChanged(const QString &alias, int level);
     /// The Help button was clicked.
     void helpRequested();
+    /// A page named @p alias was added.
+    void pageAdded(const QString &alias);
+    /// The page named @p alias was removed (or deleted, or taken away).
+    void pageRemoved(const QString &alias);
 
 protected:
+    /// Called each time the page @p alias is entered going forward (the
+    /// start, Next, a jump forward), before it shows. The default calls
+    /// WizardPage::initializePage() for a WizardPage.
+    virtual void initializePage(const QString &alias);
+    /// Called when the page @p alias is left by Back or dropped from the
+    /// history by a jump back, restart() or removePage(). The default calls
+    /// WizardPage::cleanupPage() for a WizardPage and puts any other page's
+    /// fields back to the values they had when registered.
+    virtual void cleanupPage(const QString &alias);
+
     void setVisible(bool visible) override; ///< Starts at the first page when nothing shows yet.
     void keyPressEvent(QKeyEvent *event) override; ///< Escape rejects only while Cancel shows.
     void closeEvent(QCloseEvent *event) override; ///< The close box rejects only while Cancel shows.
