@@ -46,10 +46,13 @@ WizardBanner::WizardBanner(QWidget *parent)
     m_panel->setBackgroundRole(QPalette::Window);
     m_panel->setForegroundRole(QPalette::WindowText);
     m_title = textLabel(m_panel);
+    m_title->setObjectName(QStringLiteral("bannerTitle")); // for style sheets and tests
+
     QFont bold; // only the weight: size and family still follow the banner's font
     bold.setBold(true);
     m_title->setFont(bold);
     m_description = textLabel(m_panel);
+    m_description->setObjectName(QStringLiteral("bannerDescription"));
 
     auto *texts = new QVBoxLayout(m_panel);
     texts->setContentsMargins(8, 6, 8, 6);
