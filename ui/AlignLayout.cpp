@@ -1,27 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "AlignLayout_p.h"
 
+#include <QStyle>
+
 #include <algorithm>
 #include <typeinfo>
 
 namespace ui {
 namespace {
 
-int anchoredOffset(int designPos, int designSize, int designParent, int parent, bool nearEdge,
-                   bool farEdge, int *size)
+// One axis: where a designed span goes when the frame it was designed in,
+// from designFrom and designLen long, is now from from and len long. An
+// anchored edge keeps its distance to that edge of the frame; both stretch
+// the span; none keeps the centre at the same fraction of the frame.
+int anchoredOffset(int pos, int size, int designFrom, int designLen, int from, int len, bool nearEdge,
+                   bool farEdge, int *outSize)
 {
-    *size = designSize;
+    *outSize = size;
+    const int nearPos = pos + (from - designFrom);
     if (nearEdge && farEdge) {
-        *size = std::max(0, designSize + (parent - designParent));
-        return designPos;
+        *outSize = std::max(0, size + (len - designLen));
+        return nearPos;
     }
     if (farEdge)
-        return designPos + (parent - designParent);
-    if (nearEdge || designParent <= 0)
-        return designPos;
-    // Neither edge: keep the centre at the same fraction of the parent.
-    const double centre = (designPos + designSize / 2.0) / designParent;
-    return static_cast<int>(centre * parent - designSize / 2.0 + 0.5);
+        return nearPos + (len - designLen);
+    if (nearEdge || designLen <= 0)
+        return nearPos;
+    const double centre = (pos - designFrom + size / 2.0) / designLen;
+    return from + static_cast<int>(centre * len - size / 2.0 + 0.5);
 }
 
 } // namespace
@@ -42,25 +48,97 @@ AlignLayout *EnsureAlignLayout(QWidget *host)
     return host->layout() ? nullptr : new AlignLayout(host);
 }
 
+// No margins and no spacing of its own, and it never sizes its host: sizes
+// are the designer's.
+AlignLayout::AlignLayout(QWidget *host)
+    : QLayout(host)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+    setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+AlignLayout::~AlignLayout()
+{
+    for (const Entry &e : std::as_const(FEntries))
+        delete e.item;
+}
+
 void AlignLayout::adopt(QWidget *w, const ControlFactsPrivate *facts)
 {
     if (indexOf(w) >= 0)
         return;
     // Usually the newest control; a docked form may be older than its host.
+    // Other items keep their places among the controls.
     int at = count();
-    while (at > 0 && static_cast<const ControlItem *>(items().at(at - 1))->facts().serial > facts->serial)
+    while (at > 0 && (!FEntries.at(at - 1).facts || FEntries.at(at - 1).facts->serial > facts->serial))
         --at;
-    insertItem(at, new ControlItem(w, facts));
+    while (at < count() && !FEntries.at(at).facts)
+        ++at;
+    // Not addWidget(), which would schedule a show of the widget.
+    FEntries.insert(at, {new PlacedItem(w), facts, QRect()});
     invalidate();
+}
+
+void AlignLayout::addItem(QLayoutItem *item)
+{
+    if (!item)
+        return;
+    QWidget *w = item->widget();
+    // A control of the layer handed over as a plain widget keeps its facts.
+    if (const ControlFactsPrivate *f = w ? FactsAccess::of(w) : nullptr;
+        f && f->serial && w->parentWidget() == parentWidget()) {
+        delete item;
+        adopt(w, f);
+        return;
+    }
+    QRect own;
+    if (w) {
+        if (w->testAttribute(Qt::WA_Resized) || w->testAttribute(Qt::WA_Moved))
+            own = QRect(w->pos(), w->testAttribute(Qt::WA_Resized) ? w->size() : item->sizeHint());
+    } else if (QLayout *nested = item->layout()) {
+        // As a box layout's addLayout(): its widgets become the host's.
+        if (!nested->parent())
+            addChildLayout(nested);
+        own = nested->geometry();
+    } else {
+        own = item->geometry();
+    }
+    FEntries.append({item, nullptr, own});
+    invalidate();
+}
+
+QLayoutItem *AlignLayout::itemAt(int index) const
+{
+    return index >= 0 && index < FEntries.size() ? FEntries.at(index).item : nullptr;
+}
+
+QLayoutItem *AlignLayout::takeAt(int index)
+{
+    return index >= 0 && index < FEntries.size() ? FEntries.takeAt(index).item : nullptr;
 }
 
 QList<QWidget *> AlignLayout::controls() const
 {
     QList<QWidget *> out;
-    out.reserve(items().size());
-    for (const QLayoutItem *item : items())
-        out << item->widget();
+    out.reserve(FEntries.size());
+    for (const Entry &e : FEntries)
+        if (e.facts)
+            out << e.item->widget();
     return out;
+}
+
+QRect AlignLayout::frame() const
+{
+    const QWidget *host = parentWidget();
+    return host ? host->contentsRect().marginsRemoved(contentsMargins()) : QRect();
+}
+
+QRect AlignLayout::visualRect(const QRect &r) const
+{
+    const QWidget *host = parentWidget();
+    return host && host->layoutDirection() == Qt::RightToLeft ? QStyle::visualRect(Qt::RightToLeft, frame(), r)
+                                                              : r;
 }
 
 void AlignLayout::setGeometry(const QRect &rect)
@@ -69,29 +147,35 @@ void AlignLayout::setGeometry(const QRect &rect)
     const QWidget *host = parentWidget();
     if (!host)
         return;
-    QRect area = rect;
+    const QRect box = contentsRect(); // the frame of reference
+    // Everything is worked out left to right, then mirrored when the host
+    // lays out right to left: the edges and the anchors swap sides.
+    const Qt::LayoutDirection dir = host->layoutDirection();
+    const auto place = [&](QLayoutItem *item, const QRect &r) {
+        item->setGeometry(dir == Qt::RightToLeft ? QStyle::visualRect(dir, box, r) : r);
+    };
+    QRect area = box;
     // Edges first, in the platform's order, then the client filler.
     for (TAlign pass : {alTop, alBottom, alLeft, alRight}) {
-        for (QLayoutItem *item : items()) {
-            const auto *c = static_cast<ControlItem *>(item);
-            if (c->facts().align != pass || c->isEmpty())
+        for (const Entry &e : std::as_const(FEntries)) {
+            if (!e.facts || e.facts->align != pass || e.item->isEmpty())
                 continue;
-            const QSize s = c->widget()->size();
+            const QSize s = e.item->widget()->size();
             switch (pass) {
             case alTop:
-                item->setGeometry(QRect(area.left(), area.top(), area.width(), s.height()));
+                place(e.item, QRect(area.left(), area.top(), area.width(), s.height()));
                 area.setTop(area.top() + s.height());
                 break;
             case alBottom:
-                item->setGeometry(QRect(area.left(), area.bottom() + 1 - s.height(), area.width(), s.height()));
+                place(e.item, QRect(area.left(), area.bottom() + 1 - s.height(), area.width(), s.height()));
                 area.setBottom(area.bottom() - s.height());
                 break;
             case alLeft:
-                item->setGeometry(QRect(area.left(), area.top(), s.width(), area.height()));
+                place(e.item, QRect(area.left(), area.top(), s.width(), area.height()));
                 area.setLeft(area.left() + s.width());
                 break;
             case alRight:
-                item->setGeometry(QRect(area.right() + 1 - s.width(), area.top(), s.width(), area.height()));
+                place(e.item, QRect(area.right() + 1 - s.width(), area.top(), s.width(), area.height()));
                 area.setRight(area.right() - s.width());
                 break;
             default:
@@ -100,25 +184,29 @@ void AlignLayout::setGeometry(const QRect &rect)
         }
     }
     const QRect client = area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0));
-    for (QLayoutItem *item : items()) {
-        const ControlFactsPrivate &f = static_cast<ControlItem *>(item)->facts();
-        if (item->isEmpty())
-            continue;
-        if (f.align == alClient) {
-            item->setGeometry(client);
+    for (const Entry &e : std::as_const(FEntries)) {
+        if (!e.facts) {
+            // Not a control of the layer: unaligned, at its own rectangle.
+            place(e.item, e.own.isValid() ? e.own : QRect(box.topLeft(), e.item->sizeHint()));
             continue;
         }
-        if (f.align != alNone || !f.hasDesignRect || !f.designParent.isValid())
+        const ControlFactsPrivate &f = *e.facts;
+        if (e.item->isEmpty())
             continue;
-        // Anchors refer to the host's whole size, as the design client area was taken.
+        if (f.align == alClient) {
+            place(e.item, client);
+            continue;
+        }
+        if (f.align != alNone || !f.hasDesignRect)
+            continue;
         const QRect &d = f.designRect;
-        const QSize &ps = f.designParent;
+        const QRect &df = f.designFrame;
         int w = 0, h = 0;
-        const int x = anchoredOffset(d.left(), d.width(), ps.width(), host->width(), f.anchors & akLeft,
-                                     f.anchors & akRight, &w);
-        const int y = anchoredOffset(d.top(), d.height(), ps.height(), host->height(), f.anchors & akTop,
-                                     f.anchors & akBottom, &h);
-        item->setGeometry(QRect(x, y, w, h));
+        const int x = anchoredOffset(d.left(), d.width(), df.left(), df.width(), box.left(), box.width(),
+                                     f.anchors & akLeft, f.anchors & akRight, &w);
+        const int y = anchoredOffset(d.top(), d.height(), df.top(), df.height(), box.top(), box.height(),
+                                     f.anchors & akTop, f.anchors & akBottom, &h);
+        place(e.item, QRect(x, y, w, h));
     }
 }
 
@@ -131,12 +219,19 @@ QSize AlignLayout::extent(bool minimum) const
     int edgeW = 0, edgeH = 0; // taken by the edges
     int alongW = 0, alongH = 0; // the widest top or bottom edge, the tallest left or right one
     QSize client(0, 0), anchored(0, 0);
-    for (const QLayoutItem *item : items()) {
-        if (item->isEmpty())
+    for (const Entry &e : FEntries) {
+        if (!e.facts) {
+            if (!minimum && !e.item->isEmpty()) {
+                const QRect r = e.own.isValid() ? e.own : QRect(frame().topLeft(), e.item->sizeHint());
+                anchored = anchored.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+            }
             continue;
-        const ControlFactsPrivate &f = static_cast<const ControlItem *>(item)->facts();
-        const QSize s = minimum ? item->minimumSize() : item->sizeHint();
-        const QSize own = item->widget()->size();
+        }
+        if (e.item->isEmpty())
+            continue;
+        const ControlFactsPrivate &f = *e.facts;
+        const QSize s = minimum ? e.item->minimumSize() : e.item->sizeHint();
+        const QSize own = e.item->widget()->size();
         switch (f.align) {
         case alTop:
         case alBottom:
@@ -158,7 +253,8 @@ QSize AlignLayout::extent(bool minimum) const
         }
     }
     const QSize aligned(std::max(alongW, edgeW + client.width()), std::max(alongH, edgeH + client.height()));
-    return aligned.expandedTo(anchored);
+    const QMargins m = contentsMargins();
+    return aligned.expandedTo(anchored).grownBy(m);
 }
 
 QSize AlignLayout::sizeHint() const

@@ -20,7 +20,7 @@ struct ControlFactsPrivate {
     TAnchors anchors = DefaultAnchors;
     bool hasDesignRect = false;
     QRect designRect;
-    QSize designParent; // the host's client size when the design rectangle was set
+    QRect designFrame; // the host's layout frame when the design rectangle was set
 };
 
 // The one way to a control's facts.
@@ -37,6 +37,12 @@ inline quint64 OrderKey(const ControlFactsPrivate *f)
 {
     return f && f->serial ? f->serial : std::numeric_limits<quint64>::max();
 }
+
+// The first control inside host, in the designed tab order, that can take
+// the focus by Tab now (enabled, not hidden within its window); nullptr when
+// none can. A page control counts as the controls of its active sheet.
+// (TabOrder.cpp, where the order is worked out.)
+QWidget *FirstInTabOrder(QWidget *host);
 
 // w's facts; throws ui::Error naming @p what when w is not a control of the
 // layer.

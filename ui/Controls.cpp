@@ -78,12 +78,15 @@ void SetBounds(QWidget *w, int left, int top, int width, int height)
     const QRect r(left, top, width, height);
     ControlFactsPrivate &f = RequireFacts(w, "SetBounds");
     QWidget *p = w->parentWidget();
+    const AlignLayout *l = AlignLayoutOf(p);
     f.designRect = r;
-    f.designParent = p ? p->size() : QSize();
+    // Anchors and centring refer to the host's layout frame as it is now.
+    f.designFrame = l ? l->frame() : p ? p->rect() : QRect();
     f.hasDesignRect = true;
-    // The control goes there now; its host has not changed size since, so
-    // its layout puts it at the same place until it does.
-    SetGeometryAndLayOut(w, r);
+    // The control goes there now (mirrored in a right-to-left host); its
+    // host has not changed size since, so its layout puts it at the same
+    // place until it does.
+    SetGeometryAndLayOut(w, l ? l->visualRect(r) : r);
     factsChanged(w, false);
 }
 

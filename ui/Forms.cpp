@@ -4,6 +4,7 @@
 #include <WizardFramework/ui/PageControl.h>
 
 #include "Accessible_p.h"
+#include "ControlFacts_p.h"
 #include "ItemListLayout_p.h"
 #include "ScreenFit_p.h"
 
@@ -263,6 +264,12 @@ void TForm::setVisible(bool visible)
     // A window being shown comes up on top by itself; one already on screen
     // is brought forward.
     const bool alreadyShown = isVisible();
+    // A window shown with nothing focused yet gives the focus to its first
+    // control in the designed order, which Qt would otherwise take from
+    // where the focus chain happens to start.
+    if (!alreadyShown && !focusWidget())
+        if (QWidget *first = FirstInTabOrder(this))
+            first->setFocus(Qt::TabFocusReason);
     QWidget::setVisible(true);
     if (alreadyShown) {
         raise();

@@ -21,12 +21,15 @@ QAccessibleInterface *pictureFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
-// The picture's own size: the largest entry at one device pixel per pixel.
+// The picture's own size in logical pixels: its smallest entry. The larger
+// ones are the same picture in more detail for finer screens (Qt adds the
+// "@2x" file only where a screen has a pixel ratio above 1), so taking the
+// largest made the banner twice as tall on those screens.
 QSize naturalSize(const QIcon &icon)
 {
     const QList<QSize> sizes = icon.availableSizes();
-    return sizes.isEmpty() ? QSize() : *std::max_element(sizes.cbegin(), sizes.cend(), [](QSize a, QSize b) {
-        return a.width() * a.height() < b.width() * b.height();
+    return sizes.isEmpty() ? QSize() : *std::min_element(sizes.cbegin(), sizes.cend(), [](QSize a, QSize b) {
+        return qint64(a.width()) * a.height() < qint64(b.width()) * b.height();
     });
 }
 
@@ -35,6 +38,7 @@ QSize naturalSize(const QIcon &icon)
 struct ImageView::Private {
     QIcon picture;
     bool stretch = true;
+    Qt::AspectRatioMode aspect = Qt::IgnoreAspectRatio;
 };
 
 ImageView::ImageView(QWidget *parent)
@@ -77,6 +81,19 @@ bool ImageView::isStretched() const
     return d->stretch;
 }
 
+void ImageView::setAspectRatioMode(Qt::AspectRatioMode mode)
+{
+    if (mode == d->aspect)
+        return;
+    d->aspect = mode;
+    update();
+}
+
+Qt::AspectRatioMode ImageView::aspectRatioMode() const
+{
+    return d->aspect;
+}
+
 QSize ImageView::sizeHint() const
 {
     const QSize natural = naturalSize(d->picture);
@@ -99,11 +116,12 @@ void ImageView::paintEvent(QPaintEvent *)
     // Smooth scaling costs more than painting the rest of the window, so the
     // scaled picture is kept in Qt's pixmap cache, shared by every banner of
     // the same picture, size and ratio.
-    const QString key = QStringLiteral("ui::ImageView %1 %2x%3 %4")
+    const QString key = QStringLiteral("ui::ImageView %1 %2x%3 %4 %5")
                             .arg(source.cacheKey())
                             .arg(width())
                             .arg(height())
-                            .arg(dpr);
+                            .arg(dpr)
+                            .arg(int(d->aspect));
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
         QImage img(size() * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -111,7 +129,14 @@ void ImageView::paintEvent(QPaintEvent *)
         img.fill(Qt::transparent);
         QPainter ip(&img);
         ip.setRenderHint(QPainter::SmoothPixmapTransform);
-        ip.drawPixmap(rect(), source);
+        // The picture's shape kept: fitted inside, or covering the widget
+        // with the overflow cut off evenly on both sides.
+        QRectF target = rect();
+        if (d->aspect != Qt::IgnoreAspectRatio) {
+            const QSizeF fitted = QSizeF(natural).scaled(QSizeF(size()), d->aspect);
+            target = QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        }
+        ip.drawPixmap(target, source, QRectF(source.rect()));
         ip.end();
         scaled = QPixmap::fromImage(std::move(img));
         QPixmapCache::insert(key, scaled);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Not installed: what the layer's own layouts share.
+// Not installed: what the layer's own layouts share: placing a widget and
+// running its layout at once, and the item the alignment layout holds a
+// control by.
 #pragma once
 
 #include <QLayout>
-#include <QList>
 #include <QWidget>
 
 namespace ui {
@@ -55,45 +56,6 @@ public:
     QSize maximumSize() const override { return QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX); }
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return false; }
-};
-
-// A plain list of items with no margins and no spacing that never sizes its
-// host (sizes are the designer's). Subclasses place the items in
-// setGeometry() and answer sizeHint() and minimumSize() from them. Items are
-// added with addItem(), not addWidget(), which would schedule a show of the
-// widget.
-class ItemListLayout : public QLayout {
-public:
-    explicit ItemListLayout(QWidget *host)
-        : QLayout(host)
-    {
-        setContentsMargins(0, 0, 0, 0);
-        setSpacing(0);
-        setSizeConstraint(QLayout::SetNoConstraint);
-    }
-    ItemListLayout()
-    {
-        setContentsMargins(0, 0, 0, 0);
-        setSpacing(0);
-        setSizeConstraint(QLayout::SetNoConstraint);
-    }
-    ~ItemListLayout() override { qDeleteAll(FItems); }
-
-    void addItem(QLayoutItem *item) override { FItems.append(item); }
-    int count() const override { return int(FItems.size()); }
-    QLayoutItem *itemAt(int index) const override { return FItems.value(index); }
-    QLayoutItem *takeAt(int index) override
-    {
-        return index >= 0 && index < FItems.size() ? FItems.takeAt(index) : nullptr;
-    }
-    Qt::Orientations expandingDirections() const override { return {}; }
-
-protected:
-    const QList<QLayoutItem *> &items() const { return FItems; }
-    void insertItem(int index, QLayoutItem *item) { FItems.insert(index, item); }
-
-private:
-    QList<QLayoutItem *> FItems;
 };
 
 } // namespace ui

@@ -8,7 +8,9 @@
 #include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QChildEvent>
+#include <QFocusEvent>
 #include <QPointer>
+#include <QStackedLayout>
 #include <QTabBar>
 
 namespace ui {
@@ -93,36 +95,19 @@ QAccessibleInterface *pageFactory(const QString &className, QObject *object)
 
 } // namespace
 
-// The sheets, one item each, all in the same area; only the shown one takes
-// it (hidden sheets are empty items).
-class TPageControl::SheetLayout final : public ItemListLayout {
+// Qt's stacked layout, which shows one sheet at a time and hands the focus
+// over when the sheet changes. It places the current sheet at once even
+// when it is not on screen, where Qt would wait until it is.
+class TPageControl::SheetLayout final : public QStackedLayout {
 public:
-    void addSheet(TTabSheet *sheet)
-    {
-        if (indexOf(sheet) < 0)
-            addItem(new PlacedItem(sheet));
-        invalidate();
-    }
-
     void setGeometry(const QRect &rect) override
     {
-        QLayout::setGeometry(rect);
-        for (QLayoutItem *item : items())
-            item->setGeometry(rect);
-    }
-    QSize sizeHint() const override { return largest(&QLayoutItem::sizeHint); }
-    QSize minimumSize() const override { return largest(&QLayoutItem::minimumSize); }
-    // The sheets take what the tab row leaves.
-    Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
-
-private:
-    QSize largest(QSize (QLayoutItem::*size)() const) const
-    {
-        QSize s(0, 0);
-        for (const QLayoutItem *item : items())
-            if (!item->isEmpty())
-                s = s.expandedTo((item->*size)());
-        return s;
+        QWidget *current = currentWidget();
+        const QSize before = current ? current->size() : QSize();
+        QLayout::setGeometry(rect); // which Qt's leaves out
+        QStackedLayout::setGeometry(rect);
+        if (current && current->size() != before && !current->testAttribute(Qt::WA_WState_Visible))
+            LayOutNow(current);
     }
 };
 
@@ -135,10 +120,9 @@ struct TTabSheet::Private final : ControlFactsPrivate {
 struct TPageControl::Private {
     SheetLayout *FSheets = nullptr; // under the tab row, in the page control's box layout
     QBoxLayout *FBox = nullptr;      // the tab row, when made, then the sheets
-    QTabBar *FTabs = nullptr;        // made when the first tab shows
+    QTabBar *FTabs = nullptr;        // made when the first tab shows; a tab per sheet, by index
     QList<TTabSheet *> FPages;
-    QList<TTabSheet *> FTabOwners; // sheet of each tab bar index
-    QPointer<TTabSheet> FActive;
+    QPointer<TTabSheet> FActive; // shown; the stack's current sheet is hidden while none is active
     TTabStyle FStyle = tsTabs;
     bool FStyleSet = false;
     bool FSyncingTabs = false; // the tab row is being set from here, not by a click
@@ -156,8 +140,9 @@ TPageControl::TPageControl(QWidget *parent)
     d->FBox->setSpacing(0);
     d->FBox->setSizeConstraint(QLayout::SetNoConstraint);
     d->FSheets = new SheetLayout;
+    d->FSheets->setSizeConstraint(QLayout::SetNoConstraint);
     d->FBox->addLayout(d->FSheets, 1);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus); // no tab row yet
 }
 
 namespace {
@@ -181,11 +166,15 @@ QTabBar *TPageControl::Tabs()
     d->FTabs->hide();
     if (d->FStyleSet)
         styleTabs(d->FTabs, d->FStyle);
+    d->FSyncingTabs = true;
+    for (const TTabSheet *s : std::as_const(d->FPages))
+        d->FTabs->setTabVisible(d->FTabs->addTab(s->Caption()), s->TabVisible());
+    d->FSyncingTabs = false;
     d->FBox->insertWidget(0, d->FTabs);
     const auto activateTab = [this](int index) {
-        if (d->FSyncingTabs || index < 0 || index >= d->FTabOwners.size())
+        if (d->FSyncingTabs || index < 0 || index >= d->FPages.size())
             return;
-        TTabSheet *sheet = d->FTabOwners.at(index);
+        TTabSheet *sheet = d->FPages.at(index);
         ui::Dispatch(this, [&] { ActivePage(sheet); });
     };
     // Keyboard changes of the current tab, and clicks: while the active
@@ -259,16 +248,64 @@ void TPageControl::ActivePage(TTabSheet *sheet)
     TTabSheet *before = d->FActive;
     d->FActive = sheet;
     if (sheet) {
-        sheet->setVisible(true); // which places it
-        sheet->raise();
+        // The stack shows and raises it, hides the one before and moves
+        // the focus along when it was there.
+        if (d->FSheets->currentWidget() != sheet) {
+            d->FSheets->setCurrentWidget(sheet);
+        } else {
+            sheet->setVisible(true);
+            sheet->raise();
+        }
     }
-    if (before)
+    if (before && before != sheet)
         before->setVisible(false);
+    SyncCurrentTab();
+    // With no tab to take it, the page control stands for its active sheet
+    // in the tab order: the sheet takes the focus from it, or when nothing
+    // in the window has the focus yet.
+    if (sheet && focusPolicy() != Qt::NoFocus) {
+        const QWidget *focus = window()->focusWidget();
+        if ((!focus || focus == this) && sheet->isVisibleTo(window()))
+            if (QWidget *first = FirstInTabOrder(sheet))
+                first->setFocus(Qt::TabFocusReason);
+    }
+}
+
+// Without a tab row the page control takes the focus only to pass it on to
+// its active sheet's first control; Tab with nothing there to take it goes
+// on, Backtab goes back past it, and any other reason (a form showing)
+// keeps it here until a sheet that can take it becomes active.
+void TPageControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    QWidget *first = d->FActive ? FirstInTabOrder(d->FActive) : nullptr;
+    if (event->reason() == Qt::BacktabFocusReason)
+        focusNextPrevChild(false);
+    else if (first)
+        first->setFocus(event->reason());
+    else if (event->reason() == Qt::TabFocusReason)
+        focusNextPrevChild(true);
+}
+
+void TPageControl::SyncCurrentTab()
+{
     if (!d->FTabs)
         return;
+    const int index = ActivePageIndex();
+    if (index < 0 || !d->FTabs->isTabVisible(index))
+        return; // Qt keeps a visible tab current; a click on it still activates its sheet
     d->FSyncingTabs = true;
-    d->FTabs->setCurrentIndex(int(d->FTabOwners.indexOf(sheet)));
+    d->FTabs->setCurrentIndex(index);
     d->FSyncingTabs = false;
+}
+
+// Only the active sheet shows: the stack makes a sheet current, and shows
+// it, when it gets its first sheet or loses its current one.
+void TPageControl::KeepOnlyActiveShown()
+{
+    QWidget *current = d->FSheets->currentWidget();
+    if (current && current != d->FActive && !current->isHidden())
+        current->setVisible(false);
 }
 
 QRect TPageControl::SheetArea() const
@@ -282,60 +319,78 @@ QRect TPageControl::SheetArea() const
 void TPageControl::Attach(TTabSheet *sheet)
 {
     d->FPages << sheet;
-    if (sheet->parentWidget() != this)
-        sheet->setParent(this);
-    d->FSheets->addSheet(sheet);
-    // A sheet that joins without its tab is as one whose tab was just hidden
-    // (which never makes a tab row); both place every sheet, this one included.
-    if (sheet->TabVisible())
-        RebuildTabs();
-    else
-        TabsChanged(true);
+    d->FSheets->addWidget(sheet); // which makes it a child
+    KeepOnlyActiveShown();
+    if (d->FTabs || sheet->TabVisible()) {
+        QTabBar *tabs = Tabs();
+        if (tabs->count() < d->FPages.size()) { // not made just now, with this sheet's tab
+            d->FSyncingTabs = true;
+            tabs->setTabVisible(tabs->addTab(sheet->Caption()), sheet->TabVisible());
+            d->FSyncingTabs = false;
+        }
+    }
+    // A sheet that joins without its tab is as one whose tab was just hidden.
+    TabsChanged(!sheet->TabVisible());
 }
 
 void TPageControl::Detach(TTabSheet *sheet)
 {
-    d->FPages.removeAll(sheet);
-    d->FSheets->removeWidget(sheet);
+    const int index = int(d->FPages.indexOf(sheet));
+    if (index < 0)
+        return;
+    d->FPages.removeAt(index);
     if (d->FActive == sheet)
         d->FActive = nullptr;
-    RebuildTabs();
+    d->FSheets->removeWidget(sheet);
+    KeepOnlyActiveShown();
+    if (d->FTabs) {
+        d->FSyncingTabs = true;
+        d->FTabs->removeTab(index);
+        d->FSyncingTabs = false;
+    }
+    TabsChanged(false);
 }
 
+void TPageControl::CaptionChanged(TTabSheet *sheet)
+{
+    const int index = int(d->FPages.indexOf(sheet));
+    if (d->FTabs && index >= 0)
+        d->FTabs->setTabText(index, sheet->Caption());
+}
+
+void TPageControl::TabChanged(TTabSheet *sheet)
+{
+    const int index = int(d->FPages.indexOf(sheet));
+    if (index < 0)
+        return;
+    if (d->FTabs || sheet->TabVisible()) {
+        // Made with this tab as it is now, or told of its change.
+        QTabBar *tabs = Tabs();
+        d->FSyncingTabs = true;
+        tabs->setTabVisible(index, sheet->TabVisible());
+        d->FSyncingTabs = false;
+    }
+    TabsChanged(!sheet->TabVisible());
+}
+
+// The tab row shows while any tab does; with none left to show, the page
+// control has no active sheet.
 void TPageControl::TabsChanged(bool hidden)
 {
-    RebuildTabs();
-    if (!hidden)
-        return;
     const bool anyTab =
         std::any_of(d->FPages.cbegin(), d->FPages.cend(), [](const TTabSheet *s) { return s->TabVisible(); });
-    if (!anyTab && d->FActive) {
-        // With no tab left to show, the page control has no active sheet.
+    if (hidden && !anyTab && d->FActive) {
         TTabSheet *before = d->FActive;
         d->FActive = nullptr;
         before->setVisible(false);
     }
-}
-
-void TPageControl::RebuildTabs()
-{
-    d->FTabOwners.clear();
-    for (TTabSheet *s : d->FPages)
-        if (s->TabVisible())
-            d->FTabOwners << s;
-    if (!d->FTabs && d->FTabOwners.isEmpty()) {
-        LayOutNow(this);
-        return;
+    if (d->FTabs) {
+        d->FTabs->setVisible(anyTab);
+        SyncCurrentTab();
     }
-    QTabBar *tabs = Tabs();
-    d->FSyncingTabs = true;
-    while (tabs->count() > 0)
-        tabs->removeTab(0);
-    for (TTabSheet *s : std::as_const(d->FTabOwners))
-        tabs->addTab(s->Caption());
-    tabs->setVisible(!d->FTabOwners.isEmpty());
-    tabs->setCurrentIndex(int(d->FTabOwners.indexOf(d->FActive.data())));
-    d->FSyncingTabs = false;
+    // The tab row takes the focus while it shows; without it the page
+    // control stands for its active sheet in the tab order.
+    setFocusPolicy(anyTab ? Qt::NoFocus : Qt::TabFocus);
     LayOutNow(this);
 }
 
@@ -386,8 +441,8 @@ void TTabSheet::Caption(const QString &caption)
     if (caption == priv().caption)
         return;
     priv().caption = caption;
-    if (priv().pageControl && priv().tabVisible)
-        priv().pageControl->RebuildTabs();
+    if (priv().pageControl)
+        priv().pageControl->CaptionChanged(this);
 }
 
 void TTabSheet::PageControl(TPageControl *pageControl)
@@ -407,7 +462,7 @@ void TTabSheet::TabVisible(bool visible)
         return;
     priv().tabVisible = visible;
     if (priv().pageControl)
-        priv().pageControl->TabsChanged(!visible);
+        priv().pageControl->TabChanged(this);
 }
 
 int TTabSheet::PageIndex() const

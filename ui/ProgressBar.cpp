@@ -295,11 +295,16 @@ void ProgressBar::paintEvent(QPaintEvent *)
     const qreal dpr = devicePixelRatioF();
     const qreal filledWidth = d->filled / (dpr > 0 ? dpr : 1.0);
     if (filledWidth > 0) {
-        const QRectF fill(bar.left(), bar.top(), filledWidth, bar.height());
-        // White at the left end shading to black at the leading edge.
-        QLinearGradient g(fill.topLeft(), fill.topRight());
-        g.setColorAt(0.0, Qt::white);
-        g.setColorAt(1.0, Qt::black);
+        const bool rtl = layoutDirection() == Qt::RightToLeft; // fills from the right, as QProgressBar
+        const QRectF fill(rtl ? bar.left() + bar.width() - filledWidth : bar.left(), bar.top(), filledWidth,
+                          bar.height());
+        // From the palette's base colour at the start to its text colour at
+        // the leading edge (white to black in a light palette): the edge is
+        // the text colour, which stands out against the face in a dark
+        // palette as in a light one.
+        QLinearGradient g(rtl ? fill.topRight() : fill.topLeft(), rtl ? fill.topLeft() : fill.topRight());
+        g.setColorAt(0.0, palette().color(QPalette::Base));
+        g.setColorAt(1.0, palette().color(QPalette::Text));
         p.fillRect(fill, g);
     }
 }

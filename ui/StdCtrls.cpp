@@ -9,6 +9,7 @@
 
 #include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -227,59 +228,8 @@ void TButtonControl::keyPressEvent(QKeyEvent *event)
     click(); // the clicked path: pressed, released, clicked, then the handler
 }
 
-// Lays the items out evenly under the caption, column by column: the area
-// Qt hands it is the group box's contents, below the title.
-class TRadioGroup::ItemsLayout final : public ItemListLayout {
-public:
-    using ItemListLayout::ItemListLayout;
-
-    void setColumns(int columns) { FColumns = std::max(1, columns); }
-
-    void setGeometry(const QRect &contents) override
-    {
-        QLayout::setGeometry(contents);
-        const int n = int(items().size());
-        if (n == 0)
-            return;
-        const int cols = std::min(FColumns, n);
-        const int rows = (n + cols - 1) / cols;
-        const int left = contents.left() + 6;
-        const int colWidth = (contents.width() - 6) / cols;
-        const int rowHeight = std::max(1, contents.height() / rows);
-        for (int i = 0; i < n; ++i) {
-            QWidget *b = items().at(i)->widget();
-            if (!b)
-                continue;
-            const int c = i / rows, r = i % rows;
-            const int h = std::min(rowHeight, b->sizeHint().height());
-            // The widget's own rectangle, not the style's layout-item margins.
-            b->setGeometry(QRect(left + c * colWidth, contents.top() + r * rowHeight + (rowHeight - h) / 2,
-                                    colWidth - 4, h));
-        }
-    }
-
-    // Each item at its own size hint, column by column, beside the margin.
-    QSize sizeHint() const override
-    {
-        const int n = int(items().size());
-        if (n == 0)
-            return QSize(0, 0);
-        QSize cell(0, 0);
-        for (const QLayoutItem *item : items())
-            if (const QWidget *b = item->widget())
-                cell = cell.expandedTo(b->sizeHint() + QSize(4, 0));
-        const int cols = std::min(FColumns, n);
-        const int rows = (n + cols - 1) / cols;
-        return QSize(6 + cols * cell.width(), rows * cell.height());
-    }
-    QSize minimumSize() const override { return sizeHint(); }
-
-private:
-    int FColumns = 1;
-};
-
 struct TRadioGroup::Private final : ControlFactsPrivate {
-    ItemsLayout *layout = nullptr; // owned by the group box, as its layout
+    QGridLayout *layout = nullptr; // owned by the group box, as its layout
     QButtonGroup *group = nullptr; // a child of the group box
     QStringList items;
     QList<QRadioButton *> buttons;
@@ -294,7 +244,10 @@ TRadioGroup::TRadioGroup(QWidget *parent)
     Private &p = priv();
     p.group = new QButtonGroup(this);
     p.group->setExclusive(true);
-    p.layout = new ItemsLayout(this);
+    // Qt's grid with the style's margins and spacing, below the caption;
+    // the designer's size stays.
+    p.layout = new QGridLayout(this);
+    p.layout->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
 TRadioGroup::Private &TRadioGroup::priv() const
@@ -329,19 +282,39 @@ void TRadioGroup::Items(const QStringList &items)
         auto *b = new QRadioButton(items.at(i), this);
         p.group->addButton(b, i);
         p.buttons << b;
-        // Not addWidget(): the buttons are shown here, not by the layout.
-        p.layout->addItem(new QWidgetItem(b));
-        b->show();
     }
+    PlaceItems();
+    for (QRadioButton *b : std::as_const(p.buttons))
+        b->show();
     ItemIndex(keep < items.size() ? keep : -1);
     LayOutNow(this);
+}
+
+// The items column by column, the rows sharing the height evenly.
+void TRadioGroup::PlaceItems()
+{
+    Private &p = priv();
+    while (QLayoutItem *item = p.layout->takeAt(0))
+        delete item;
+    const int n = int(p.buttons.size());
+    const int cols = std::max(1, std::min(p.columns, n));
+    const int rows = n > 0 ? (n + cols - 1) / cols : 0;
+    for (int i = 0; i < n; ++i)
+        p.layout->addWidget(p.buttons.at(i), i % rows, i / rows);
+    for (int r = 0; r < p.layout->rowCount(); ++r)
+        p.layout->setRowStretch(r, r < rows ? 1 : 0);
+    for (int c = 0; c < p.layout->columnCount(); ++c)
+        p.layout->setColumnStretch(c, c < cols ? 1 : 0);
 }
 
 void TRadioGroup::Columns(int columns)
 {
     Private &p = priv();
-    p.columns = std::max(1, columns);
-    p.layout->setColumns(p.columns);
+    columns = std::max(1, columns);
+    if (columns == p.columns)
+        return;
+    p.columns = columns;
+    PlaceItems();
     LayOutNow(this);
 }
 

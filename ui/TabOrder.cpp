@@ -57,6 +57,19 @@ void collectFocusChain(QWidget *host, QList<QWidget *> &out)
 }
 } // namespace
 
+QWidget *FirstInTabOrder(QWidget *host)
+{
+    if (!host)
+        return nullptr;
+    QList<QWidget *> chain;
+    collectFocusChain(host, chain);
+    const QWidget *window = host->window();
+    for (QWidget *w : std::as_const(chain))
+        if (w->isEnabled() && w->isVisibleTo(window) && !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
 void ApplyTabOrder(QWidget *w)
 {
     if (!w)

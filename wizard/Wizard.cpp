@@ -11,8 +11,11 @@
 #include <WizardFramework/wizard/Wizard.h>
 
 #include "Banner_p.h"
+#include "WizardBanner_p.h"
+#include "WizardButtonRow_p.h"
 #include "WizardFields_p.h"
 #include "WizardLogging_p.h"
+#include "WizardPageArea_p.h"
 #include "WizardPage_p.h"
 
 #include "ui/HeldKeys_p.h"
@@ -29,6 +32,8 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSizeGrip>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -44,38 +49,14 @@ namespace WizardFramework {
 
 namespace {
 
-// The area that shows one page at a time. Screen readers hear a pane named
-// by the page's description; the stacked pages behind it are not listed.
-class WizardPageArea : public QWidget {
-    Q_OBJECT
-public:
-    // Pages are sized by their size hints: a page whose layout has no
-    // height-for-width answers 0 to QStackedLayout's, which would let a
-    // word-wrapped page elsewhere shrink the whole area to its minimum.
-    class Stack : public QStackedLayout {
-    public:
-        using QStackedLayout::QStackedLayout;
-        bool hasHeightForWidth() const override { return false; }
-    };
-
-    explicit WizardPageArea(QWidget *parent)
-        : QWidget(parent)
-        , stack(new Stack(this))
-    {
-        static const bool accessible = (QAccessible::installFactory(factory), true);
-        Q_UNUSED(accessible);
-    }
-
-    QStackedLayout *const stack;
-
-private:
-    static QAccessibleInterface *factory(const QString &className, QObject *object)
-    {
-        if (className == QLatin1String(WizardPageArea::staticMetaObject.className()))
-            return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
-        return nullptr;
-    }
-};
+// The dialog's size grip: to a screen reader a grip named for what it does,
+// not an unnamed object of no role.
+QAccessibleInterface *gripFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QSizeGrip") && qobject_cast<Wizard *>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grip);
+    return nullptr;
+}
 
 constexpr int kButtons = 5;
 
@@ -177,17 +158,17 @@ struct Wizard::Private {
     QString start; // empty: the first page added
     WizardFields fields;
 
-    ui::ImageView *banner = nullptr;
-    QLabel *title = nullptr;
-    QLabel *description = nullptr;
-    WizardPageArea *area = nullptr;
-    QWidget *buttonRow = nullptr;
+    WizardBanner *banner = nullptr;
+    WizardPageScroller *scroller = nullptr;
+    WizardPageArea *area = nullptr; // the scroller's
+    WizardButtonRow *buttonRow = nullptr;
     ProgressBar *progress = nullptr;
     std::array<QPushButton *, kButtons> buttons{};
     std::array<QString, kButtons> customText; // empty: the translated default
     bool helpVisible = false;
     OneClickPerEnter *oneClick = nullptr;
     QObject *pageWatch = nullptr; // sees pages taken back with setParent()
+    QPointer<QSizeGrip> grip; // QDialog's own, named for screen readers
     QString defaultTitle; // the title the wizard gave itself, retranslated
 
     Page *find(const QString &alias) const
@@ -284,6 +265,9 @@ struct Wizard::Private {
     void failClosed(const QString &message);
     void updateButtons();
     void focusFirst();
+    void orderTabs();
+    QSize room() const;
+    QSize roomForPages() const;
     void setCaption(Button which, const QString &text);
     void retranslate();
     void forget(QObject *page);
@@ -476,7 +460,18 @@ void Wizard::Private::enter(const QString &alias, bool askRoute)
     const Page *p = find(alias);
     if (!p || !p->widget)
         return;
-    area->stack->setCurrentWidget(p->widget);
+    // A screen reader follows the focus. It leaves the old page (or the
+    // button clicked, which may be about to hide) without landing on
+    // anything, the area is named for the new page, and only then does the
+    // focus go to the new page: the reader announces the page, not the
+    // buttons the focus would pass through as they hide and show.
+    if (QWidget *focus = QApplication::focusWidget(); focus && q->isAncestorOf(focus)) {
+        QPointer<Wizard> self(q);
+        focus->clearFocus(); // the field's focus-out may run the application's code
+        if (!self || currentAlias() != alias || !(p = find(alias)) || !p->widget)
+            return;
+    }
+    area->stack()->setCurrentWidget(p->widget);
     showTexts();
     const int level = p->level;
     decision = Decision();
@@ -488,6 +483,8 @@ void Wizard::Private::enter(const QString &alias, bool askRoute)
             return; // gone, or the route moved on itself
     }
     updateButtons();
+    orderTabs();
+    scroller->pageChanged(); // measured at once, and read from its top
     focusFirst();
     Guarded("Wizard: a slot of currentPageChanged", [&] { Q_EMIT q->currentPageChanged(alias, level); });
     // Nothing after this: the slots may have moved or deleted the wizard.
@@ -630,11 +627,9 @@ void Wizard::Private::showTexts(bool force)
 {
     const Page *p = current();
     const QString text = shownDescription(p);
-    description->setText(text);
+    banner->setDescription(text);
     area->setAccessibleName(text);
-    const QString heading = p ? titleOf(*p) : QString();
-    title->setText(heading);
-    title->setVisible(!heading.isEmpty());
+    banner->setTitle(p ? titleOf(*p) : QString());
     applyButtonTexts(force);
 }
 
@@ -698,15 +693,79 @@ void Wizard::Private::focusFirst()
             if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
                 && w->isVisibleTo(page)) {
                 w->setFocus(Qt::TabFocusReason);
+                scroller->ensureWidgetVisible(w);
                 return;
             }
         }
+        // Nothing on the page takes the focus: the page itself does, so a
+        // screen reader reads its text (on a button it read the button).
+        // Enter still presses the default button.
+        page->setFocus(Qt::OtherFocusReason);
+        return;
     }
-    QPushButton *fallback = buttons[NextButton]->isDefault() ? buttons[NextButton] : buttons[FinishButton];
-    if (fallback->isVisibleTo(q) && fallback->isEnabled())
-        fallback->setFocus(Qt::TabFocusReason);
-    else if (buttons[CancelButton]->isVisibleTo(q))
+    if (buttons[CancelButton]->isVisibleTo(q))
         buttons[CancelButton]->setFocus(Qt::TabFocusReason);
+}
+
+// Tab goes through the page's fields, then along the button row as it
+// shows (the style's order, mirrored right to left): the row's buttons go
+// last in the window's focus chain, after every page's widgets (a page
+// added later joins the chain at its end, so this runs on each page change).
+void Wizard::Private::orderTabs()
+{
+    const QList<QAbstractButton *> row = buttonRow->buttonsInRowOrder();
+    if (row.isEmpty())
+        return;
+    const auto inRow = [&row](const QWidget *w) {
+        return std::any_of(row.cbegin(), row.cend(), [w](const QAbstractButton *b) { return b == w; });
+    };
+    QWidget *anchor = q->previousInFocusChain();
+    while (anchor != q && inRow(anchor))
+        anchor = anchor->previousInFocusChain();
+    // Already in order (the usual case): nothing to move.
+    QWidget *w = anchor->nextInFocusChain();
+    bool ordered = true;
+    for (QAbstractButton *b : row) {
+        if (w != b) {
+            ordered = false;
+            break;
+        }
+        w = w->nextInFocusChain();
+    }
+    if (ordered)
+        return;
+    QWidget *previous = anchor == q ? nullptr : anchor; // nothing but buttons yet
+    for (QAbstractButton *b : row) {
+        if (previous)
+            QWidget::setTabOrder(previous, b);
+        previous = b;
+    }
+}
+
+// The most the whole window may take: the screen's free area, less the
+// window manager's frame (until the window shows, a title bar and borders
+// of a few pixels, on the generous side).
+QSize Wizard::Private::room() const
+{
+    QScreen *screen = q->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize frame = q->frameGeometry().size() - q->geometry().size();
+    if (!q->testAttribute(Qt::WA_WState_Created) || frame.isEmpty()) {
+        const int border = 8;
+        frame = QSize(2 * border, 2 * border + q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
+    }
+    return (screen->availableGeometry().size() - frame).expandedTo(QSize(0, 0));
+}
+
+// What the page area may take: the room less the banner, the margins and
+// the button row (as tall as they are at the window's width).
+QSize Wizard::Private::roomForPages() const
+{
+    const QSize all = room();
+    const int margin = q->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, q);
+    const int chrome = banner->minimumSizeHint().height() + 2 * margin + buttonRow->minimumSizeHint().height();
+    return QSize(std::max(0, all.width() - 2 * margin), std::max(0, all.height() - chrome));
 }
 
 // The caption as given; the name a screen reader speaks without its marks.
@@ -724,11 +783,14 @@ void Wizard::Private::retranslate()
         q->setWindowTitle(windowTitle);
     defaultTitle = windowTitle;
     //: What screen readers call the picture along the wizard's top.
-    banner->setAccessibleName(Wizard::tr("Wizard banner"));
+    banner->pictureView()->setAccessibleName(Wizard::tr("Wizard banner"));
     //: What screen readers call the progress bar in the button row.
     progress->setAccessibleName(Wizard::tr("Progress", "accessible name of the progress bar"));
     //: What screen readers call the row of navigation buttons.
     buttonRow->setAccessibleName(Wizard::tr("Wizard navigation"));
+    if (grip)
+        //: What screen readers call the grip that resizes the window.
+        grip->setAccessibleName(Wizard::tr("Resize the wizard"));
     showTexts(true); // the spoken names follow the language too
 }
 
@@ -808,48 +870,14 @@ Wizard::Wizard(QWidget *parent)
 {
     d->q = this;
 
-    d->banner = new ui::ImageView(this);
+    d->banner = new WizardBanner(this);
     d->banner->setPicture(BannerPicture());
-    d->banner->setStretched(true);
-    // As wide as the window, whatever the picture's own width; as tall as
-    // the picture.
-    d->banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    d->title = new QLabel(d->banner);
-    d->title->setObjectName(QStringLiteral("bannerTitle"));
-    d->title->setWordWrap(true);
-    QFont bold = d->title->font();
-    bold.setBold(true);
-    d->title->setFont(bold);
-    d->title->setVisible(false);
-    d->description = new QLabel(d->banner);
-    d->description->setObjectName(QStringLiteral("bannerDescription"));
-    d->description->setWordWrap(true);
-    d->description->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    QPalette white = d->description->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    d->description->setPalette(white);
-    d->title->setPalette(white);
-    // The banner keeps the picture's height: a word-wrapped description
-    // asking for height-for-width would make the whole window's default
-    // height follow it instead of the pages' size hints.
-    struct BannerLayout : QHBoxLayout {
-        using QHBoxLayout::QHBoxLayout;
-        bool hasHeightForWidth() const override { return false; }
-    };
-    auto *bannerLayout = new BannerLayout(d->banner);
-    bannerLayout->setContentsMargins(8, 6, 8, 6);
-    bannerLayout->addStretch(1);
-    // The title in bold above the description, both at the banner's foot.
-    auto *texts = new QVBoxLayout;
-    texts->addStretch(1);
-    texts->addWidget(d->title);
-    texts->addWidget(d->description);
-    bannerLayout->addLayout(texts, 2);
 
-    d->area = new WizardPageArea(this);
+    d->scroller = new WizardPageScroller(this);
+    d->scroller->setRoom([this] { return d->roomForPages(); });
+    d->area = d->scroller->area();
 
-    d->buttonRow = new QWidget(this);
-    auto *row = new QHBoxLayout(d->buttonRow);
+    d->buttonRow = new WizardButtonRow(this);
     // Enter presses the focused button, else the default one (QDialog's
     // rule); a held Enter presses once.
     ui::WatchHeldKeysWhileShown(this);
@@ -857,22 +885,17 @@ Wizard::Wizard(QWidget *parent)
     installEventFilter(d->oneClick);
     static const char *const names[kButtons] = {"backButton", "nextButton", "finishButton", "cancelButton",
                                                 "helpButton"};
+    std::array<QAbstractButton *, kButtons> buttons{};
     for (int b = 0; b < kButtons; ++b) {
         d->buttons[b] = new QPushButton(d->buttonRow);
         d->buttons[b]->setObjectName(QLatin1String(names[b]));
         d->buttons[b]->installEventFilter(d->oneClick);
+        buttons[b] = d->buttons[b];
     }
+    d->buttons[HelpButton]->setVisible(false);
     d->progress = new ProgressBar(d->buttonRow);
     d->progress->setVisible(false);
-    row->addWidget(d->buttons[HelpButton]);
-    row->addWidget(d->progress, 1);
-    row->addStretch(1);
-    row->addWidget(d->buttons[CancelButton]);
-    row->addSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
-    row->addWidget(d->buttons[BackButton]);
-    row->addWidget(d->buttons[NextButton]);
-    row->addWidget(d->buttons[FinishButton]);
-    d->buttons[HelpButton]->setVisible(false);
+    d->buttonRow->setButtons(buttons, d->progress);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -881,10 +904,10 @@ Wizard::Wizard(QWidget *parent)
     auto *body = new QVBoxLayout;
     const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
     body->setContentsMargins(margin, margin, margin, margin);
-    body->addWidget(d->area, 1);
+    body->addWidget(d->scroller, 1);
     body->addWidget(d->buttonRow);
     layout->addLayout(body, 1);
-    row->setContentsMargins(0, margin, 0, 0);
+    d->buttonRow->layout()->setContentsMargins(0, margin, 0, 0);
 
     d->pageWatch = new Watch(this, [this](QObject *page, QEvent *event) {
         if (event->type() == QEvent::ParentChange && static_cast<QWidget *>(page)->parentWidget() != d->area)
@@ -902,16 +925,17 @@ Wizard::Wizard(QWidget *parent)
     act(CancelButton, [this] { reject(); });
     act(HelpButton, [this] { Q_EMIT helpRequested(); });
 
-    // The pages follow the page area in the tab order, then the buttons.
-    setTabOrder(d->area, d->buttons[HelpButton]);
-    setTabOrder(d->buttons[HelpButton], d->buttons[CancelButton]);
-    setTabOrder(d->buttons[CancelButton], d->buttons[BackButton]);
-    setTabOrder(d->buttons[BackButton], d->buttons[NextButton]);
-    setTabOrder(d->buttons[NextButton], d->buttons[FinishButton]);
+    // The pages' fields, then the row's buttons in the row's order.
+    d->orderTabs();
 
     connect(&d->fields, &WizardFields::fieldChanged, this, [this](QWidget *page) { d->onFieldChanged(page); });
 
     setSizeGripEnabled(true);
+    // QDialog makes the grip and keeps it to itself: there is no other way
+    // to it than among the dialog's children.
+    static const bool gripAccessible = (QAccessible::installFactory(gripFactory), true);
+    Q_UNUSED(gripAccessible);
+    d->grip = findChild<QSizeGrip *>(QString(), Qt::FindDirectChildrenOnly);
     d->retranslate();
     d->updateButtons();
 }
@@ -957,7 +981,7 @@ void Wizard::addPage(QWidget *page, const QString &alias, int level)
     p->alias = alias;
     p->level = level;
     d->pages.push_back(std::move(p));
-    d->area->stack->addWidget(page); // the wizard owns it from now on
+    d->area->stack()->addWidget(page); // the wizard owns it from now on
     page->installEventFilter(d->pageWatch);
     connect(page, &QObject::destroyed, this, [this](QObject *o) { d->forget(o); });
     d->join(page);
@@ -1494,10 +1518,22 @@ void Wizard::setBannerPicture(const QIcon &picture)
     d->banner->setPicture(picture);
 }
 
+void Wizard::addActionButton(QAbstractButton *button)
+{
+    d->buttonRow->addActionButton(button);
+    d->orderTabs();
+}
+
+QList<QAbstractButton *> Wizard::actionButtons() const
+{
+    return d->buttonRow->actionButtons();
+}
+
 QSize Wizard::sizeHint() const
 {
-    // Room for the largest page, and never smaller than a usual wizard.
-    return QDialog::sizeHint().expandedTo(QSize(500, 360));
+    // Room for the largest page, and never smaller than a usual wizard;
+    // but never larger than the screen (the page area scrolls instead).
+    return QDialog::sizeHint().expandedTo(QSize(500, 360)).boundedTo(d->room());
 }
 
 // ---------------------------------------------------------------- events
@@ -1509,6 +1545,15 @@ void Wizard::setVisible(bool visible)
         restart();
         if (!self)
             return; // a hook or a slot of currentPageChanged deleted the wizard
+    }
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Resized)) {
+        // The size it asks for, within the screen's room (Qt's default
+        // would take two thirds of the screen's width at most, and then
+        // wrap the banner's text into more lines than need be).
+        ensurePolished();
+        if (layout())
+            layout()->activate();
+        resize(sizeHint().expandedTo(minimumSize()).boundedTo(d->room()));
     }
     QDialog::setVisible(visible);
     if (!visible)
@@ -1539,8 +1584,29 @@ void Wizard::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
+void Wizard::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Grown by a page or a font (never past the screen's room), the window
+    // moves back onto the screen where it would stick out.
+    if (!isVisible() || isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect free = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (free.contains(frame) || frame.width() > free.width() || frame.height() > free.height())
+        return;
+    QPoint to = frame.topLeft();
+    to.setX(std::clamp(to.x(), free.left(), free.right() + 1 - frame.width()));
+    to.setY(std::clamp(to.y(), free.top(), free.bottom() + 1 - frame.height()));
+    move(to);
+}
+
 void Wizard::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::StyleChange) {
+        d->buttonRow->followStyle();
+        d->orderTabs();
+    }
     if (event->type() == QEvent::LanguageChange)
         d->retranslate();
     QDialog::changeEvent(event);

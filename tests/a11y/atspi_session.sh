@@ -5,10 +5,12 @@
 # on which the accessibility bus and its registry start on demand, as on a
 # desktop with a screen reader.
 #
-# Usage: atspi_session.sh PROGRAM [x11|wayland]
+# Usage: atspi_session.sh PROGRAM [x11|wayland] [SCRIPT]
+#   SCRIPT  the reader to run, in this folder (atspi_read.py by default)
 set -euo pipefail
 program=$(realpath "$1")
 display=${2:-x11}
+script=${3:-atspi_read.py}
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 # Debian's Python, where python3-pyatspi installs (not whichever python3 is first on PATH).
 python=/usr/bin/python3
@@ -62,7 +64,7 @@ fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 rc=0
-dbus-run-session -- "$python" "$here/atspi_read.py" "$program" || rc=$?
+dbus-run-session -- "$python" "$here/$script" "$program" || rc=$?
 for log in xvfb weston; do
   if ((rc != 0)) && [[ -s $work/$log.log ]]; then
     echo "atspi: $log said:" >&2

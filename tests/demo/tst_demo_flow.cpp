@@ -5,6 +5,7 @@
 #include "LauncherFixture.h"
 #include "PaintCounter.h"
 
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace ui;
@@ -75,6 +76,8 @@ private slots:
     void progressTestRedrawsOncePerPixelAndEndsAtZero();
     void progressTestRunsTheBarOfItsOwnWizard_data();
     void progressTestRunsTheBarOfItsOwnWizard();
+    void wizardOpensWithTheFocusOnTheHomePagesChoice_data();
+    void wizardOpensWithTheFocusOnTheHomePagesChoice();
 
 private:
     Session FSession;
@@ -464,6 +467,42 @@ void tst_DemoFlow::progressTestRunsTheBarOfItsOwnWizard()
     QCOMPARE(other->pbarWizard->Maximum(), 100);
     QCOMPARE(other->pbarWizard->Position(), 50);
     QCOMPARE(otherCounter.count(), otherPaints);
+}
+
+// ------------------------------------------------------------------ focus
+
+void tst_DemoFlow::wizardOpensWithTheFocusOnTheHomePagesChoice_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// Opened from the keyboard, the wizard gives the focus to the first control
+// of its first page, which the designed tab order puts first; a key pressed
+// at once acts there and leaves the wizard open.
+void tst_DemoFlow::wizardOpensWithTheFocusOnTheHomePagesChoice()
+{
+    QFETCH(int, key);
+    QVERIFY(QTest::qWaitForWindowActive(frmPrincipal.data()));
+    frmPrincipal->btnCriaWizard->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(frmPrincipal->btnCriaWizard, Qt::Key_Space);
+    QVERIFY(frmWizard);
+    QVERIFY(QTest::qWaitForWindowActive(frmWizard.data()));
+    QVERIFY(frmHome);
+
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(frmHome->rg1->isAncestorOf(focus),
+             qPrintable(QStringLiteral("the focus is on %1 \"%2\"")
+                            .arg(QString::fromLatin1(focus->metaObject()->className()), shownText(focus))));
+    QCOMPARE(focus, qobject_cast<QWidget *>(frmHome->rg1->Button(0)));
+
+    QTest::keyClick(focus, Qt::Key(key));
+    QVERIFY(frmWizard->isVisible());
+    QCOMPARE(frmWizard->iPaginas()->iAlias(), QStringLiteral("Home"));
+    QCOMPARE(frontForm(frmWizard), QStringLiteral("TfrmHome"));
 }
 
 QTEST_MAIN(tst_DemoFlow)

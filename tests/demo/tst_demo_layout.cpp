@@ -6,6 +6,8 @@
 #include "DesignedLayout.h"
 #include "LauncherFixture.h"
 
+#include <QScopeGuard>
+#include <QStyle>
 #include <QtTest>
 
 using namespace ui;
@@ -52,6 +54,8 @@ private slots:
 
     void controlsAreWhereDesigned_data();
     void controlsAreWhereDesigned();
+    void rightToLeftIsTheMirrorImage_data();
+    void rightToLeftIsTheMirrorImage();
 
 private:
     Session FSession;
@@ -99,6 +103,61 @@ void tst_DemoLayout::controlsAreWhereDesigned()
 
     QCOMPARE(c->devicePixelRatioF(), FScale);
     QCOMPARE(c->grab().size(), c->size() * FScale);
+}
+
+void tst_DemoLayout::rightToLeftIsTheMirrorImage_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form : {"TfrmPrincipal", "TfrmWizard", "TfrmHome", "TfrmPF", "TfrmPJ", "TfrmEnder"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+// Each form built left to right and again as under -reverse: every control
+// of the second lies where the first's mirror image in its host lies.
+void tst_DemoLayout::rightToLeftIsTheMirrorImage()
+{
+    QFETCH(QString, form);
+
+    const auto build = [&form] {
+        TForm *f = createForm(form);
+        if (auto *wizard = qobject_cast<TfrmWizard *>(f))
+            wizard->iPBarVisible(true);
+        f->Show();
+        return f;
+    };
+    const auto controlsOf = [](const TForm *f) {
+        QList<QWidget *> out;
+        for (QWidget *w : f->findChildren<QWidget *>())
+            if (dynamic_cast<ControlFacts *>(w) && !w->isWindow() && w->isVisibleTo(f))
+                out << w;
+        return out;
+    };
+    TForm *ltr = build();
+    QVERIFY(ltr);
+    ltr->setLayoutDirection(Qt::LeftToRight); // its own: it stays so when the program's changes
+    QVERIFY(QTest::qWaitForWindowExposed(ltr));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    TForm *rtl = build();
+    QVERIFY(QTest::qWaitForWindowExposed(rtl));
+    QCOMPARE(rtl->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(ltr->size(), rtl->size());
+
+    const QList<QWidget *> left = controlsOf(ltr), right = controlsOf(rtl);
+    QCOMPARE(right.size(), left.size());
+    QVERIFY(!left.isEmpty());
+    int moved = 0;
+    for (int i = 0; i < left.size(); ++i) {
+        const QWidget *l = left.at(i), *r = right.at(i);
+        QCOMPARE(r->objectName(), l->objectName());
+        const QRect mirror = QStyle::visualRect(Qt::RightToLeft, l->parentWidget()->contentsRect(), l->geometry());
+        QVERIFY2(r->geometry() == mirror, qPrintable(QStringLiteral("%1 (%2): %3 of the mirror image")
+                                                         .arg(i)
+                                                         .arg(QString::fromLatin1(l->metaObject()->className()),
+                                                              misplaced(r, mirror))));
+        moved += r->geometry() != l->geometry();
+    }
+    QVERIFY(moved > 0); // not a form that is its own mirror image
 }
 
 QTEST_MAIN(tst_DemoLayout)

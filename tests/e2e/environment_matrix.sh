@@ -6,7 +6,8 @@
 # reached with its buttons on screen, and that the program exits with 0. The
 # Wayland row runs it natively under a headless weston (QT_QPA_PLATFORM=
 # wayland), where no X tool can drive it: the flow, a second wizard and the
-# progress test are driven and read over AT-SPI instead (tests/a11y).
+# progress test are driven and read over AT-SPI instead (tests/a11y), and so
+# is a page change of the Qt-style wizard (E2E_A11Y_WIZARD: the program).
 #
 # Usage: environment_matrix.sh PROGRAM CLOSE_TOOL OUTPUT_DIR [ROW_FILTER]
 #   ROW_FILTER  an extended regex; only rows whose name matches run
@@ -80,6 +81,13 @@ for line in "${rows[@]}"; do
     # shellcheck disable=SC2086
     env $([[ $home == unset ]] && echo -u HOME) $settings \
       bash "$here/../a11y/atspi_session.sh" "$program" wayland || failed+=("$name")
+    # A page change of the Qt-style wizard, as a screen reader hears it.
+    if [[ -n ${E2E_A11Y_WIZARD:-} ]]; then
+      # shellcheck disable=SC2086
+      env $([[ $home == unset ]] && echo -u HOME) $settings \
+        bash "$here/../a11y/atspi_session.sh" "$E2E_A11Y_WIZARD" wayland atspi_wizard.py \
+        || failed+=("$name: the Qt-style wizard's page change")
+    fi
     continue
   fi
   E2E_SCREEN=$screen E2E_SCALE=$scale E2E_PROGRAM_ENV=$settings \

@@ -3,7 +3,9 @@
 # The real program as a person meets it on a desktop: under a window manager
 # (openbox) and without one, on small and large screens. Each row checks
 # that the launcher asks for no position of its own and that the frames of
-# the launcher and the wizard lie inside the screen; that a held Return and a
+# the launcher and the wizard lie inside the screen; that the wizard opened
+# from the keyboard under openbox stays open when Return is pressed at once
+# (its focus is on the home page's choice); that a held Return and a
 # held Space (key down, a wait, key up) click Avançar exactly once; that a
 # wizard still open is moved back onto a screen that shrinks (xrandr); and
 # that the close boxes close (openbox's own, clicked with the pointer).
@@ -14,7 +16,7 @@
 set -uo pipefail
 
 if (($# < 3)); then
-  sed -n '3,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '3,15s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 fi
 program=$(realpath "$1")
@@ -199,9 +201,23 @@ for line in "${rows[@]}"; do
   wait_for inside_screen "$launcher" "$sw" "$sh" || fail "the launcher's frame ($(frame_of "$launcher")) is not inside the ${size} screen"
 
   read -r lx ly _ < <(client_of "$launcher")
-  click_at $((lx + 96 + 37)) $((ly + 72 + 12)) # "Abrir Wizard"
   wizard=""
-  wait_for eval 'wizard=$(visible "^Wizard$"); [[ -n $wizard ]]' || { fail "no wizard window"; stop_all; continue; }
+  if [[ $wm == openbox ]]; then
+    # From the keyboard, as a person does: Space on "Abrir Wizard", which
+    # has the launcher's focus, then Return at once in the wizard that
+    # opens. Its focus is on the home page's choice, where Return does
+    # nothing: the wizard stays open on its home page.
+    xdotool windowactivate --sync "$launcher" key space
+    wait_for eval 'wizard=$(visible "^Wizard$"); [[ -n $wizard ]]' || { fail "Space on the launcher opened no wizard"; stop_all; continue; }
+    wait_for eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$wizard" ]]' || fail "the wizard that opened is not the active window"
+    xdotool key Return
+    wait_for shows "Cancelar Avançar" || fail "Return pressed at once did not leave the wizard on its home page"
+    [[ -n $(visible '^Wizard$') ]] || fail "Return pressed at once closed the wizard"
+    (($(xdotool search --onlyvisible --name '^Wizard$' 2>/dev/null | wc -l) == 1)) || fail "Return pressed at once opened another wizard"
+  else
+    click_at $((lx + 96 + 37)) $((ly + 72 + 12)) # "Abrir Wizard"
+    wait_for eval 'wizard=$(visible "^Wizard$"); [[ -n $wizard ]]' || { fail "no wizard window"; stop_all; continue; }
+  fi
   [[ $wm == none ]] || wait_for framed "$wizard" || fail "openbox gave the wizard no frame"
   wait_for inside_screen "$wizard" "$sw" "$sh" ||
     fail "the wizard's frame ($(frame_of "$wizard")) is not inside the ${size} screen"

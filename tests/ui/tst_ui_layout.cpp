@@ -5,7 +5,11 @@
 #include <WizardFramework/ui/Forms.h>
 #include <WizardFramework/ui/StdCtrls.h>
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QtTest>
 
 #include <cmath>
@@ -27,6 +31,11 @@ private slots:
     void sizesComeFromTheShownItems_data();
     void sizesComeFromTheShownItems();
     void controlShownInANeverShownHostIsPlacedAtOnce();
+    void anyItemIsAnUnalignedControl_data();
+    void anyItemIsAnUnalignedControl();
+    void contentsMarginsFrameThePlacement();
+    void rightToLeftIsTheMirrorImage_data();
+    void rightToLeftIsTheMirrorImage();
 
 private:
     testsupport::ExceptionLog FLog;
@@ -244,6 +253,223 @@ void TestLayout::controlShownInANeverShownHostIsPlacedAtOnce()
     host->ClientSize(640, 100);
     QCOMPARE(top->geometry(), QRect(0, 0, 640, 30));
     QCOMPARE(right->geometry(), QRect(540, 10, 90, 25));
+}
+
+void TestLayout::anyItemIsAnUnalignedControl_data()
+{
+    QTest::addColumn<bool>("inPanel");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("own"); // the geometry it comes with; invalid: none
+    for (const bool inPanel : {false, true}) {
+        const char *host = inPanel ? "panel" : "form";
+        QTest::addRow("%s, widget at its geometry", host) << inPanel << "widget" << QRect(150, 70, 90, 20);
+        QTest::addRow("%s, widget at its size hint", host) << inPanel << "widget" << QRect();
+        QTest::addRow("%s, spacer", host) << inPanel << "spacer" << QRect();
+        QTest::addRow("%s, nested layout", host) << inPanel << "layout" << QRect();
+    }
+}
+
+// Items of any kind, added the ways Qt programs add them, are never taken
+// for the layer's controls: they sit unaligned at their own geometry (or
+// their size hint in the frame's corner), and the controls around them are
+// placed as before. Under UBSan a cast of such an item would stop the run.
+void TestLayout::anyItemIsAnUnalignedControl()
+{
+    QFETCH(bool, inPanel);
+    QFETCH(QString, kind);
+    QFETCH(QRect, own);
+
+    auto *form = new TForm;
+    form->ClientSize(400, 300);
+    QWidget *host = form;
+    if (inPanel) {
+        auto *panel = new TPanel(form); // raised: a frame around its contents
+        ui::SetBounds(panel, 0, 0, 400, 300);
+        ui::SetAlign(panel, alClient);
+        host = panel;
+    }
+    auto *top = new TPanel(host);
+    ui::SetBounds(top, 0, 0, 400, 40);
+    ui::SetAlign(top, alTop);
+    auto *button = new TButton(host);
+    ui::SetBounds(button, 280, 250, 75, 25);
+    ui::SetAnchors(button, akRight | akBottom);
+    const QList<QWidget *> controls = Controls(host);
+    const QPoint designCorner = host->contentsRect().bottomRight();
+
+    QLayout *layout = host->layout();
+    QLayoutItem *item = nullptr;
+    QWidget *foreign = nullptr;
+    if (kind == QLatin1String("widget")) {
+        auto *label = new QLabel(QStringLiteral("Qt's own label"));
+        if (own.isValid())
+            label->setGeometry(own);
+        layout->addWidget(label);
+        QCOMPARE(label->parentWidget(), host);
+        item = layout->itemAt(layout->indexOf(label));
+        foreign = label;
+    } else if (kind == QLatin1String("spacer")) {
+        item = new QSpacerItem(50, 10);
+        layout->addItem(item);
+    } else {
+        auto *nested = new QHBoxLayout;
+        nested->addWidget(new QLabel(QStringLiteral("nested")));
+        layout->addItem(nested);
+        item = nested;
+        foreign = nested->itemAt(0)->widget();
+        QCOMPARE(foreign->parentWidget(), host);
+    }
+    QVERIFY(item);
+    QCOMPARE(layout->count(), int(controls.size()) + 1);
+    QCOMPARE(Controls(host), controls);
+
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QPoint corner = host->contentsRect().topLeft();
+    const QRect expected = own.isValid() ? own : QRect(corner, item->sizeHint());
+    QTRY_COMPARE(item->geometry(), expected);
+    if (foreign)
+        QVERIFY(foreign->isVisible());
+
+    // The host grows: the controls follow their alignment and anchors, the
+    // item stays where it is.
+    form->ClientSize(500, 360);
+    const QRect box = host->contentsRect();
+    QTRY_COMPARE(button->geometry().bottomRight(), QPoint(354, 274) + (box.bottomRight() - designCorner));
+    QCOMPARE(top->geometry(), QRect(box.left(), box.top(), box.width(), 40));
+    QCOMPARE(item->geometry(), expected);
+
+    // It leaves as Qt's items leave.
+    if (kind == QLatin1String("widget")) {
+        delete foreign;
+    } else {
+        layout->removeItem(item);
+        delete item;
+    }
+    QCOMPARE(layout->count(), int(controls.size()));
+    ui::Realign(host);
+    QCOMPARE(Controls(host), controls);
+}
+
+// A host's contents margins frame what its layout places: edges and filler
+// inside them, anchors keeping their distance to the frame's edges, also
+// when the margins change after the design.
+void TestLayout::contentsMarginsFrameThePlacement()
+{
+    auto *host = new TForm;
+    host->ClientSize(400, 300);
+    host->setContentsMargins(10, 20, 30, 40); // frame: 10, 20, 360 x 240
+    auto *top = new TPanel(host);
+    auto *bottom = new TPanel(host);
+    auto *client = new TPanel(host);
+    auto *right = new TButton(host);
+    auto *left = new TButton(host);
+    ui::SetBounds(top, 0, 0, 400, 50);
+    ui::SetBounds(bottom, 0, 0, 400, 30);
+    ui::SetAlign(top, alTop);
+    ui::SetAlign(bottom, alBottom);
+    ui::SetAlign(client, alClient);
+    ui::SetBounds(right, 300, 100, 50, 20); // 20 from the frame's right edge
+    ui::SetAnchors(right, akTop | akRight);
+    ui::SetBounds(left, 50, 100, 50, 20); // 40 from its left edge, 80 from its top
+    host->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+
+    QCOMPARE(top->geometry(), QRect(10, 20, 360, 50));
+    QCOMPARE(bottom->geometry(), QRect(10, 300 - 40 - 30, 360, 30));
+    QCOMPARE(client->geometry(), QRect(10, 70, 360, 300 - 40 - 30 - 70));
+    QCOMPARE(right->geometry(), QRect(300, 100, 50, 20));
+    QCOMPARE(left->geometry(), QRect(50, 100, 50, 20));
+
+    host->ClientSize(500, 300);
+    QTRY_COMPARE(right->geometry(), QRect(500 - 30 - 20 - 50, 100, 50, 20));
+    QCOMPARE(top->geometry(), QRect(10, 20, 460, 50));
+
+    host->setContentsMargins(0, 0, 0, 0);
+    QTRY_COMPARE(top->geometry(), QRect(0, 0, 500, 50));
+    QCOMPARE(bottom->geometry(), QRect(0, 270, 500, 30));
+    QCOMPARE(right->geometry(), QRect(500 - 20 - 50, 80, 50, 20));
+    QCOMPARE(left->geometry(), QRect(40, 80, 50, 20));
+}
+
+void TestLayout::rightToLeftIsTheMirrorImage_data()
+{
+    QTest::addColumn<bool>("turnedLater"); // the direction changes once the form is on screen
+    QTest::addColumn<QSize>("size");       // the form's size once shown
+    QTest::newRow("built right to left") << false << QSize(400, 300);
+    QTest::newRow("built right to left, wider") << false << QSize(560, 330);
+    QTest::newRow("turned on screen") << true << QSize(400, 300);
+    QTest::newRow("turned on screen, narrower") << true << QSize(300, 280);
+}
+
+// The same form built twice, once laid out right to left: every control,
+// aligned, anchored or foreign, is the mirror image of its twin.
+void TestLayout::rightToLeftIsTheMirrorImage()
+{
+    QFETCH(bool, turnedLater);
+    QFETCH(QSize, size);
+
+    const auto build = [](TForm *form) {
+        QList<QWidget *> all;
+        form->ClientSize(400, 300);
+        auto *banner = new TPanel(form);
+        auto *side = new TPanel(form);
+        auto *client = new TPanel(form);
+        ui::SetBounds(banner, 0, 0, 400, 40);
+        ui::SetBounds(side, 0, 0, 60, 300);
+        ui::SetAlign(banner, alTop);
+        ui::SetAlign(side, alLeft);
+        ui::SetAlign(client, alClient);
+        auto *inner = new TButton(client); // at its design place inside the filler
+        ui::SetBounds(inner, 10, 10, 75, 25);
+        auto *right = new TButton(form);
+        ui::SetBounds(right, 300, 60, 75, 25);
+        ui::SetAnchors(right, akTop | akRight);
+        auto *stretched = new TPanel(form);
+        ui::SetBounds(stretched, 80, 100, 200, 30);
+        ui::SetAnchors(stretched, akLeft | akRight | akTop);
+        auto *centred = new TLabel(form);
+        ui::SetBounds(centred, 100, 150, 120, 20);
+        ui::SetAnchors(centred, NoAnchors);
+        auto *label = new QLabel(QStringLiteral("foreign"));
+        label->setGeometry(90, 200, 70, 20);
+        form->layout()->addWidget(label);
+        all << banner << side << client << inner << right << stretched << centred << label;
+        return all;
+    };
+    auto *ltr = new TForm;
+    auto *rtl = new TForm;
+    if (!turnedLater)
+        rtl->setLayoutDirection(Qt::RightToLeft);
+    const QList<QWidget *> ltrControls = build(ltr);
+    const QList<QWidget *> rtlControls = build(rtl);
+    for (TForm *f : {ltr, rtl}) {
+        f->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->ClientSize(size.width(), size.height());
+    }
+    if (turnedLater)
+        rtl->setLayoutDirection(Qt::RightToLeft);
+
+    const auto mirrored = [](const QWidget *w) {
+        return QStyle::visualRect(Qt::RightToLeft, w->parentWidget()->contentsRect(), w->geometry());
+    };
+    // The left edge's panel is on the right.
+    QTRY_COMPARE(rtlControls.at(1)->geometry(), QRect(size.width() - 60, 40, 60, size.height() - 40));
+    for (int i = 0; i < ltrControls.size(); ++i) {
+        const QWidget *l = ltrControls.at(i), *r = rtlControls.at(i);
+        const auto text = [](const QRect &g) {
+            return QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        };
+        QVERIFY2(r->geometry() == mirrored(l), qPrintable(QStringLiteral("%1 %2: %3 is no mirror of %4")
+                                                              .arg(i)
+                                                              .arg(QString::fromLatin1(l->metaObject()->className()),
+                                                                   text(r->geometry()), text(l->geometry()))));
+    }
+    // Back to left to right: back to the same places.
+    rtl->setLayoutDirection(Qt::LeftToRight);
+    for (int i = 0; i < ltrControls.size(); ++i)
+        QTRY_COMPARE(rtlControls.at(i)->geometry(), ltrControls.at(i)->geometry());
 }
 
 QTEST_MAIN(TestLayout)

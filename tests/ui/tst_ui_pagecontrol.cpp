@@ -5,9 +5,11 @@
 #include <WizardFramework/ui/Forms.h>
 #include <WizardFramework/ui/PageControl.h>
 #include <WizardFramework/ui/StdCtrls.h>
+#include <WizardFramework/ui/TabOrder.h>
 
 #include <QBoxLayout>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
 
@@ -67,6 +69,16 @@ struct Rig {
     }
 };
 
+// The texts of the tabs that show, first to last.
+QStringList visibleTabs(const QTabBar *tabs)
+{
+    QStringList out;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            out << tabs->tabText(i);
+    return out;
+}
+
 } // namespace
 
 class TestPageControl : public QObject {
@@ -96,6 +108,11 @@ private slots:
     void attachingMakesTheSheetTheLastOne();
     void sheetByIndexOutOfRangeThrows();
     void deletingASheetRemovesItFromThePageControl();
+    void hidingATabLeavesTheOtherTabsAsTheyAre();
+    void focusMovesWithTheActiveSheet_data();
+    void focusMovesWithTheActiveSheet();
+    void tablessPageControlStandsForItsSheetInTheTabOrder_data();
+    void tablessPageControlStandsForItsSheetInTheTabOrder();
 
 private:
     testsupport::ExceptionLog FLog;
@@ -353,8 +370,7 @@ void TestPageControl::tabRowFollowsTheVisibleTabs()
     auto *tabs = rig.pages->findChild<QTabBar *>();
     QVERIFY(tabs);
     QVERIFY(!tabs->isHidden());
-    QCOMPARE(tabs->count(), 1);
-    QCOMPARE(tabs->tabText(0), QStringLiteral("Sheet1"));
+    QCOMPARE(visibleTabs(tabs), QStringList{QStringLiteral("Sheet1")});
     QVERIFY(tabs->height() > 0);
     QCOMPARE(rig.pages->SheetArea().top(), tabs->height());
     QCOMPARE(rig.sheets[0]->geometry(), rig.pages->SheetArea());
@@ -362,14 +378,14 @@ void TestPageControl::tabRowFollowsTheVisibleTabs()
     // still activate its sheet, although Qt already counts it as current.
     rig.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.form));
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QCOMPARE(rig.pages->ActivePage(), rig.sheets[1]);
     QCOMPARE(rig.shownSheets(), QList<int>{1});
     rig.pages->ActivePageIndex(0);
 
     rig.sheets[1]->TabVisible(false);
     QVERIFY(tabs->isHidden());
-    QCOMPARE(tabs->count(), 0);
+    QCOMPARE(visibleTabs(tabs), QStringList());
     QCOMPARE(rig.pages->SheetArea(), rig.pages->rect());
     QCOMPARE(rig.sheets[0]->geometry(), rig.pages->rect());
 }
@@ -449,6 +465,123 @@ void TestPageControl::sheetsAreItemsOfTheLayoutBelowTheTabRow()
     delete rig.sheets[1];
     QCOMPARE(sheets->count(), 2);
     QCOMPARE(sheets->indexOf(rig.sheets[2]), 1);
+}
+
+// A tab hides and shows again in place: the other tabs, what Qt keeps on
+// them and the current tab stay, and Qt reports no change of tab.
+void TestPageControl::hidingATabLeavesTheOtherTabsAsTheyAre()
+{
+    Rig rig(3);
+    rig.pages->ActivePageIndex(1);
+    auto *tabs = rig.pages->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    tabs->setTabToolTip(2, QStringLiteral("kept"));
+    QSignalSpy changes(tabs, &QTabBar::currentChanged);
+
+    rig.sheets[0]->TabVisible(false);
+    QCOMPARE(visibleTabs(tabs), (QStringList{QStringLiteral("Sheet1"), QStringLiteral("Sheet2")}));
+    rig.sheets[0]->Caption(QStringLiteral("Renamed"));
+    rig.sheets[0]->TabVisible(true);
+    QCOMPARE(visibleTabs(tabs),
+             (QStringList{QStringLiteral("Renamed"), QStringLiteral("Sheet1"), QStringLiteral("Sheet2")}));
+
+    QCOMPARE(tabs->tabToolTip(2), QStringLiteral("kept"));
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(rig.pages->ActivePage(), rig.sheets[1]);
+    QCOMPARE(rig.shownSheets(), QList<int>{1});
+}
+
+void TestPageControl::focusMovesWithTheActiveSheet_data()
+{
+    QTest::addColumn<QString>("focusFirst"); // "a0", "b1" (then back to sheet 0) or "outside"
+    QTest::addColumn<QString>("expected");   // where the focus is once sheet 1 is active
+    QTest::newRow("from the old sheet to the new one's first control") << "a0" << "b0";
+    QTest::newRow("back to the control that had it in the new sheet") << "b1" << "b1";
+    QTest::newRow("focus outside the sheets stays") << "outside" << "outside";
+}
+
+// As Qt's stacked layout does it: the focus in the sheet that goes moves to
+// the one that comes, to the control focused there last, else its first;
+// focus elsewhere stays.
+void TestPageControl::focusMovesWithTheActiveSheet()
+{
+    QFETCH(QString, focusFirst);
+    QFETCH(QString, expected);
+
+    Rig rig(2, false);
+    ui::SetBounds(rig.pages, 0, 0, 400, 250);
+    QHash<QString, QWidget *> controls;
+    auto *outside = new TButton(rig.form);
+    ui::SetBounds(outside, 10, 260, 75, 25);
+    controls.insert(QStringLiteral("outside"), outside);
+    for (const char *name : {"a0", "b0", "b1"}) {
+        auto *edit = new TEdit(rig.sheets[name[0] == 'a' ? 0 : 1]);
+        ui::SetBounds(edit, 10, 10 + 30 * (name[1] - '0'), 120, 21);
+        controls.insert(QString::fromLatin1(name), edit);
+    }
+    rig.pages->ActivePageIndex(focusFirst == QLatin1String("b1") ? 1 : 0);
+    rig.form->Show();
+    QVERIFY(QTest::qWaitForWindowActive(rig.form));
+    controls.value(focusFirst)->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), controls.value(focusFirst));
+    if (focusFirst == QLatin1String("b1")) {
+        rig.pages->ActivePageIndex(0);
+        QCOMPARE(QApplication::focusWidget(), controls.value(QStringLiteral("a0")));
+    }
+
+    rig.pages->ActivePageIndex(1);
+    QCOMPARE(QApplication::focusWidget(), controls.value(expected));
+}
+
+void TestPageControl::tablessPageControlStandsForItsSheetInTheTabOrder_data()
+{
+    QTest::addColumn<bool>("tabs");            // the tab row shows
+    QTest::addColumn<bool>("activeBeforeShow"); // the sheet is active before the form shows
+    QTest::addColumn<QString>("expected");      // where the focus is once both happened
+    QTest::newRow("no tabs, sheet active, then shown") << false << true << "edit";
+    QTest::newRow("no tabs, shown, then sheet active") << false << false << "edit";
+    QTest::newRow("tab row, shown, then sheet active") << true << false << "tab row";
+}
+
+// The page control comes first in the designed order, a button after it.
+// Without a tab row it stands for its active sheet: the form gives the
+// focus to the sheet's first control, also when the sheet becomes active
+// only after the form showed; with a tab row, the row takes it.
+void TestPageControl::tablessPageControlStandsForItsSheetInTheTabOrder()
+{
+    QFETCH(bool, tabs);
+    QFETCH(bool, activeBeforeShow);
+    QFETCH(QString, expected);
+
+    Rig rig(2, tabs);
+    ui::SetBounds(rig.pages, 0, 0, 400, 250);
+    ui::SetTabOrder(rig.pages, 0);
+    auto *button = new TButton(rig.form);
+    ui::SetBounds(button, 10, 260, 75, 25);
+    ui::SetTabOrder(button, 1);
+    auto *edit = new TEdit(rig.sheets[1]);
+    ui::SetBounds(edit, 10, 10, 120, 21);
+    ui::ApplyTabOrder(rig.form);
+    if (activeBeforeShow)
+        rig.pages->ActivePageIndex(1);
+    rig.form->Show();
+    QVERIFY(QTest::qWaitForWindowActive(rig.form));
+    if (!activeBeforeShow)
+        rig.pages->ActivePageIndex(1);
+
+    QWidget *want = expected == QLatin1String("edit") ? static_cast<QWidget *>(edit)
+                                                       : rig.pages->findChild<QTabBar *>();
+    QTRY_COMPARE(QApplication::focusWidget(), want);
+    if (tabs)
+        return;
+    // Tab and Backtab pass through it: button -> edit -> button.
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
+    QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QTest::keyClick(edit, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(button));
 }
 
 QTEST_MAIN(TestPageControl)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The special progress bar: clamping, its filled length, and redrawing at
 // once exactly when that length changes.
+#include "Contrast.h"
 #include "PaintCounter.h"
 #include "TestSupport.h"
 
 #include <WizardFramework/ui/Forms.h>
 #include <WizardFramework/ui/JvControls.h>
+#include <WizardFramework/ui/ProgressBar.h>
 #include <WizardFramework/ui/StdCtrls.h>
 
 #include <QtTest>
@@ -48,6 +50,8 @@ private slots:
     void emptyRangeIsGuarded_data();
     void emptyRangeIsGuarded();
     void hiddenBarPaintsTheCurrentStateWhenShown();
+    void leadingEdgeStandsOutInEveryPalette_data();
+    void leadingEdgeStandsOutInEveryPalette();
 
 private:
     testsupport::ExceptionLog FLog;
@@ -213,6 +217,50 @@ void TestSpecialProgress::hiddenBarPaintsTheCurrentStateWhenShown()
     QVERIFY(qGray(shot.pixel(edge - 1, y)) < 60);
     QVERIFY(qGray(shot.pixel(edge + 10, y)) > qGray(shot.pixel(edge - 1, y)) + 60);
     QVERIFY(qGray(shot.pixel(2, y)) > 200); // white at its left end
+}
+
+void TestSpecialProgress::leadingEdgeStandsOutInEveryPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("light") << false << false;
+    QTest::newRow("dark") << true << false;
+    QTest::newRow("light, right to left") << false << true;
+    QTest::newRow("dark, right to left") << true << true;
+}
+
+// The fill runs from the palette's base colour to its text colour, so its
+// leading edge stands out against the bar's face on a dark desktop as on a
+// light one (drawn black, it vanished on dark grey); right to left it grows
+// from the right, as QProgressBar does.
+void TestSpecialProgress::leadingEdgeStandsOutInEveryPalette()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, rightToLeft);
+    ProgressBar bar;
+    const QPalette palette = dark ? testsupport::darkPalette() : bar.palette();
+    bar.setPalette(palette);
+    bar.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    bar.resize(273, 15);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.setValue(60);
+    QImage shot = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shot.setDevicePixelRatio(1);
+    const int border = qRound(bar.devicePixelRatioF());
+    const int filled = bar.filledPixels();
+    QVERIFY(filled > 100);
+    const int y = shot.height() / 2;
+    // Device pixels from the start of the fill: 0 is where it begins.
+    const auto at = [&](int i) { return shot.pixelColor(rightToLeft ? shot.width() - border - 1 - i : border + i, y); };
+    const QColor face = palette.color(QPalette::Window);
+    const QColor edge = at(filled - 1);
+    qInfo("edge %s on face %s: %.1f:1", qPrintable(edge.name()), qPrintable(face.name()),
+          testsupport::contrastRatio(edge, face));
+    QVERIFY(testsupport::contrastRatio(edge, face) >= 3.0); // WCAG's bar for parts of controls
+    QVERIFY(testsupport::contrastRatio(edge, palette.color(QPalette::Text)) < 1.3);
+    QVERIFY(testsupport::contrastRatio(at(0), palette.color(QPalette::Base)) < 1.3);
+    QCOMPARE(at(filled), face); // past the edge: the empty bar
 }
 
 QTEST_MAIN(TestSpecialProgress)

@@ -156,6 +156,11 @@ private Q_SLOTS:
         QTest::newRow("page change deletes the wizard") << "changed deletes wizard" << "next" << "deleted" << -1;
         QTest::newRow("page change deletes the page shown") << "changed deletes b" << "next" << "a" << -1;
         QTest::newRow("help deletes the wizard") << "help deletes wizard" << "help" << "deleted" << -1;
+        // Leaving a page takes the focus from its field, whose editingFinished
+        // runs the application's code in the middle of the page change.
+        QTest::newRow("field's focus-out deletes the wizard") << "focus-out deletes wizard" << "next" << "deleted"
+                                                              << -1;
+        QTest::newRow("field's focus-out deletes the next page") << "focus-out deletes b" << "next" << "a" << -1;
     }
     void callbacksThatChangeTheWizard()
     {
@@ -219,6 +224,15 @@ private Q_SLOTS:
                 else if (hook.endsWith(QLatin1String("deletes b")))
                     delete w->page(QStringLiteral("b"));
             });
+        } else if (hook.startsWith(QLatin1String("focus-out"))) {
+            connect(a->findChild<QLineEdit *>(), &QLineEdit::editingFinished, w, [&, w, hook] {
+                if (!std::exchange(once, false))
+                    return;
+                if (hook.endsWith(QLatin1String("deletes wizard")))
+                    deleteWizard();
+                else
+                    delete w->page(QStringLiteral("b"));
+            });
         } else if (hook == QLatin1String("help deletes wizard")) {
             w->setHelpButtonVisible(true);
             connect(w, &Wizard::helpRequested, w, deleteWizard);
@@ -228,6 +242,8 @@ private Q_SLOTS:
         QSignalSpy finished(w, &QDialog::finished);
         QVERIFY(f.show());
         QVERIFY(f.w);
+        if (hook.startsWith(QLatin1String("focus-out")))
+            QTRY_COMPARE(QApplication::focusWidget(), a->findChild<QLineEdit *>());
         // Real clicks, through QAbstractButton::click()'s own guards.
         if (press == QLatin1String("next"))
             w->button(Wizard::NextButton)->click();

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -487,7 +488,9 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
         QCOMPARE(edit(b, 1)->text(), QStringLiteral("typed"));
         clickButton(w, Wizard::NextButton);
-        QCOMPARE(QApplication::focusWidget(), w.button(Wizard::FinishButton));
+        // Nothing on the page takes the focus: the page itself does, so a
+        // screen reader reads it (it went to Finish, which read "Finish").
+        QCOMPARE(QApplication::focusWidget(), labels);
         clickButton(w, Wizard::BackButton);
         QCOMPARE(QApplication::focusWidget(), edit(b, 1));
     }
@@ -496,7 +499,9 @@ private Q_SLOTS:
     {
         Wizard w;
         addPages(w, 1);
-        w.addPage(editPage(QStringLiteral("tall"), 30), QStringLiteral("tall"));
+        // Tall, but not taller than the screen (past that the page area
+        // scrolls: tst_wizard_screens).
+        w.addPage(editPage(QStringLiteral("tall"), 20), QStringLiteral("tall"));
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QWidget *tall = w.page(QStringLiteral("tall"));
@@ -508,7 +513,7 @@ private Q_SLOTS:
         QTRY_VERIFY(tall->isVisible());
         QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
         QVERIFY(tall->height() >= tall->minimumSizeHint().height());
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 20; ++i)
             QVERIFY2(edit(tall, i)->height() >= edit(tall, i)->minimumSizeHint().height(), qPrintable(QString::number(i)));
         for (auto b : {Wizard::CancelButton, Wizard::BackButton, Wizard::FinishButton}) {
             QAbstractButton *button = w.button(b);
@@ -678,6 +683,14 @@ private Q_SLOTS:
         QCOMPARE(iface->role(), QAccessible::ProgressBar);
         QCOMPARE(iface->valueInterface()->currentValue().toInt(), 50);
         QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("25%"));
+
+        // The size grip is a named grip, not an unnamed object of no role.
+        const QList<QSizeGrip *> grips = w.findChildren<QSizeGrip *>();
+        QCOMPARE(grips.size(), 1);
+        QAccessibleInterface *grip = QAccessible::queryAccessibleInterface(grips.front());
+        QVERIFY(grip);
+        QCOMPARE(grip->role(), QAccessible::Grip);
+        QCOMPARE(grip->text(QAccessible::Name), QStringLiteral("Resize the wizard"));
     }
 
     void theProgressBarBehavesLikeQProgressBar_data()

@@ -60,5 +60,13 @@
         <extracomment>What screen readers call the row of navigation buttons.</extracomment>
         <translation>Navegação do assistente</translation>
     </message>
+    <message>
+        <source>Resize the wizard</source>
+        <translation>Redimensionar o assistente</translation>
+    </message>
+    <message>
+        <source>The page is larger than the window: scroll to see all of it.</source>
+        <translation>A página é maior que a janela: role para vê-la inteira.</translation>
+    </message>
 </context>
 </TS>

@@ -30,8 +30,14 @@ public:
     QImage picture() const;
     void setStretched(bool stretch); ///< Stretches the picture to the widget's size, or not.
     bool isStretched() const; ///< Whether the picture is stretched (the default).
+    /// How a stretched picture meets the widget's shape: Qt::IgnoreAspectRatio
+    /// (the default) fills it out of shape, Qt::KeepAspectRatio fits it
+    /// inside, Qt::KeepAspectRatioByExpanding covers the widget and crops
+    /// what overflows, centred.
+    void setAspectRatioMode(Qt::AspectRatioMode mode);
+    Qt::AspectRatioMode aspectRatioMode() const; ///< What setAspectRatioMode() set.
 
-    QSize sizeHint() const override; ///< The picture's own size.
+    QSize sizeHint() const override; ///< The picture's own size, in logical pixels at any pixel ratio.
 
 protected:
     void paintEvent(QPaintEvent *event) override; ///< Draws the picture.

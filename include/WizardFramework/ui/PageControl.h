@@ -51,13 +51,20 @@ public:
     /// The area the sheets occupy (below the tab row when any tab shows).
     QRect SheetArea() const;
 
+protected:
+    /// Without a tab row, passes the focus on to the active sheet's first control.
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     friend class TTabSheet;
     class SheetLayout;
     void Attach(TTabSheet *sheet);
     void Detach(TTabSheet *sheet);
+    void TabChanged(TTabSheet *sheet);
+    void CaptionChanged(TTabSheet *sheet);
     void TabsChanged(bool hidden);
-    void RebuildTabs();
+    void SyncCurrentTab();
+    void KeepOnlyActiveShown();
     QTabBar *Tabs(); // the tab row, made on first need
 
     struct Private;

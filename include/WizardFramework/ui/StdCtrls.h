@@ -123,7 +123,7 @@ public:
     QRadioButton *Button(int index) const; ///< Item @p index's radio button.
 
 private:
-    class ItemsLayout;
+    void PlaceItems();
     struct Private;
     Private &priv() const;
 };

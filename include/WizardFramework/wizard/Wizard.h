@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFlags>
 #include <QIcon>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -57,6 +58,13 @@ using ProgressBar = ui::ProgressBar;
 /// close the program asks for (close(), QApplication::closeAllWindows(), the
 /// end of the session) always closes it, rejected. Next (or Finish where
 /// Next is hidden) is the default button, so Enter in a line edit presses it.
+///
+/// The buttons stand in the order the style gives dialog buttons
+/// (QStyle::SH_DialogButtonLayout): Help, the action buttons and the progress
+/// bar first, then Back, Next or Finish, Cancel on Windows and KDE, or
+/// Cancel, Back, Next or Finish on GNOME and macOS. They keep their places
+/// from page to page. The window stays within the screen's free area; a page
+/// that needs more scrolls.
 class Wizard : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString currentAlias READ currentAlias NOTIFY currentPageChanged)
@@ -211,6 +219,12 @@ public:
     ProgressBar *progressBar() const;
     /// The picture along the top, behind the page's description.
     void setBannerPicture(const QIcon &picture);
+    /// Adds @p button at the start of the row, after Help and the action
+    /// buttons added before it; the wizard takes ownership. What it does is
+    /// up to its own signals; it shows on every page unless you hide it.
+    void addActionButton(QAbstractButton *button);
+    /// The buttons addActionButton() added, first to last (those deleted since left out).
+    QList<QAbstractButton *> actionButtons() const;
 
     QSize sizeHint() const override; ///< Room for the largest page's size hint.
 
@@ -249,7 +263,8 @@ protected:
     void setVisible(bool visible) override; ///< Starts at the first page when nothing shows yet.
     void keyPressEvent(QKeyEvent *event) override; ///< Escape rejects only while Cancel shows.
     void closeEvent(QCloseEvent *event) override; ///< The close box rejects only while Cancel shows.
-    void changeEvent(QEvent *event) override; ///< Retranslates the texts on a language change.
+    void changeEvent(QEvent *event) override; ///< Retranslates the texts on a language change; follows the style.
+    void resizeEvent(QResizeEvent *event) override; ///< Keeps a window that grew on the screen.
 
 private:
     struct Private;

@@ -1,0 +1,98 @@
+# SPDX-License-Identifier: MIT
+"""Reads a page change of WizardFramework::Wizard over AT-SPI, as a screen
+reader hears it: the page area is renamed for the new page before the focus
+moves, and the focus goes straight to the new page's first field (or to the
+page itself when nothing on it takes the focus), never to a button on the
+way. The size grip is named.
+
+Usage: atspi_wizard.py PROGRAM   (inside an X and D-Bus session: atspi_session.sh)
+Prints one line per check and "N passed, N failed"; exits 1 on any failure.
+"""
+import subprocess
+import sys
+
+import pyatspi
+
+from atspi_read import R, check, find, has, press, pump, wait_for, walk
+import atspi_read
+
+events = []
+
+
+def record(event):
+    try:
+        src = event.source
+        events.append((event.type, src.getRole(), src.name or ""))
+    except Exception:  # the object may be gone already
+        pass
+
+
+def page_change(button, description, focus_role, what):
+    """Presses button; checks what a screen reader was told, in order."""
+    events.clear()
+    press(button)
+    landed = wait_for(lambda: [e for e in events if e[0].startswith("object:state-changed:focused")
+                               and e[1] == focus_role], f"the focus on the {what}")
+    pump(0.5)
+    print("info  " + " > ".join(f"{t}:{r}:{n}" for t, r, n in events))
+    named = [i for i, e in enumerate(events) if e[0].startswith("object:property-change:accessible-name")
+             and e[2] == description]
+    focused = [i for i, e in enumerate(events) if e[0].startswith("object:state-changed:focused")
+               and e[1] == focus_role]
+    check(bool(named) and bool(focused) and named[0] < focused[-1],
+          f"{what}: the page area is named '{description}' before the focus arrives")
+    buttons = [e for e in events if e[0].startswith("object:state-changed:focused")
+               and e[1] == R.ROLE_PUSH_BUTTON and e[0].endswith(":1")]
+    check(not buttons, f"{what}: the focus passes through no button")
+    return landed
+
+
+def main():
+    program = sys.argv[1]
+    proc = subprocess.Popen([program])
+    try:
+        run()
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+    print(f"{atspi_read.passed} passed, {atspi_read.failed} failed")
+    return 1 if atspi_read.failed or not atspi_read.passed else 0
+
+
+def application(name):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def run():
+    pyatspi.Registry.registerEventListener(record, "object:state-changed:focused",
+                                           "object:property-change:accessible-name")
+    app = wait_for(lambda: application("a11y_wizard"), "the wizard program")
+    if not app:
+        return
+    dialog = wait_for(lambda: find(app, R.ROLE_DIALOG, "Wizard", showing=True), "the wizard window")
+    if not dialog:
+        return
+    grip = next((n for n in walk(dialog) if n.name == "Resize the wizard"), None)
+    check(grip is not None, "the size grip is named 'Resize the wizard'")
+    nxt = wait_for(lambda: next((b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON
+                                 and b.name.startswith("Next") and has(b, R.STATE_SHOWING)), None),
+                   "the Next button")
+    if not nxt:
+        return
+    wait_for(lambda: find(dialog, R.ROLE_TEXT) is not None and has(find(dialog, R.ROLE_TEXT), R.STATE_FOCUSED),
+             "the first field's focus")
+    page_change(nxt, "Read this first", R.ROLE_FILLER, "to the page of text")
+    page_change(nxt, "Where you live", R.ROLE_TEXT, "to the next fields")
+    back = next((b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON and "Back" in b.name), None)
+    if check(back is not None, "Back is a push button"):
+        page_change(back, "Read this first", R.ROLE_FILLER, "back to the page of text")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

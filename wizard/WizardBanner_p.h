@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// The banner along the top of WizardFramework::Wizard (not installed).
+#pragma once
+
+#include <WizardFramework/ui/ImageView.h>
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace WizardFramework {
+
+/// The page's title (bold) and description on a panel of the palette's
+/// window colour, over the banner picture.
+///
+/// The texts wrap, and the banner is as tall as they need at its width and
+/// font (never less than the picture's own logical height), so no line is
+/// lost at a large font or with a long translation. The picture covers the
+/// whole banner, scaled with its shape kept and the overflow cropped. The
+/// texts take their colours from the palette, on the panel rather than on
+/// the picture, so they stay readable in light and dark palettes and right
+/// to left (where the panel moves to the other side).
+///
+/// The banner answers its height for its current width through sizeHint()
+/// and minimumSizeHint() rather than through height-for-width: that keeps a
+/// window that holds it sized by its pages, and the banner asks for a new
+/// layout whenever a new width or text changes the height it needs.
+class WizardBanner : public QWidget {
+    Q_OBJECT
+public:
+    explicit WizardBanner(QWidget *parent = nullptr);
+    ~WizardBanner() override;
+
+    void setTitle(const QString &title); ///< Bold, above the description; hidden when empty.
+    QString title() const;
+    void setDescription(const QString &description); ///< Below the title; hidden when empty.
+    QString description() const;
+    void setPicture(const QIcon &picture); ///< What the banner shows behind the panel.
+
+    ui::ImageView *pictureView() const; ///< The picture (screen readers hear a graphic).
+    QLabel *titleLabel() const;
+    QLabel *descriptionLabel() const;
+    QWidget *panel() const; ///< What the texts stand on.
+
+    /// The height the banner needs at @p width: room for every line of its
+    /// texts, and at least the picture's logical height.
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override; ///< false: see the class's description.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refit();
+    void textsChanged();
+    int currentWidth() const;
+
+    ui::ImageView *m_picture = nullptr;
+    QWidget *m_panel = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_description = nullptr;
+    int m_height = -1; // what sizeHint() last answered
+    // The last two heights worked out, by width: a label's height-for-width
+    // lays its text out afresh each time it is asked, and while a window
+    // opens the layouts ask over and over for its hint width and its own.
+    mutable int m_cachedWidth[2] = {-1, -1};
+    mutable int m_cachedHeight[2] = {-1, -1};
+};
+
+} // namespace WizardFramework

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+#include "WizardPageArea_p.h"
+
+#include <WizardFramework/wizard/Wizard.h>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace WizardFramework {
+
+namespace {
+
+// The page on show decides the area's minimum and its height for a width:
+// the area scrolls over that page alone. (Qt's own stack asks every page
+// for its height-for-width and takes a page without one as needing none,
+// so a word-wrapped page squashed the others; switching height-for-width
+// off instead squashed the word-wrapped page.) The largest page still sets
+// the window's minimum: WizardPageScroller::minimumSizeHint().
+class PageStack : public QStackedLayout {
+public:
+    using QStackedLayout::QStackedLayout;
+
+    QSize minimumSize() const override
+    {
+        const QWidget *page = currentWidget();
+        return page ? WizardPageArea::minimumFor(page, -1) : QSize(0, 0);
+    }
+    bool hasHeightForWidth() const override
+    {
+        const QWidget *page = currentWidget();
+        return page && page->hasHeightForWidth();
+    }
+    int heightForWidth(int width) const override
+    {
+        const QWidget *page = currentWidget();
+        return page ? WizardPageArea::minimumFor(page, width).height() : -1;
+    }
+};
+
+QAccessibleInterface *paneFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(WizardPageArea::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    return nullptr;
+}
+
+} // namespace
+
+WizardPageArea::WizardPageArea(QWidget *parent)
+    : QWidget(parent)
+    , m_stack(new PageStack(this))
+{
+    static const bool accessible = (QAccessible::installFactory(paneFactory), true);
+    Q_UNUSED(accessible);
+}
+
+QSize WizardPageArea::minimumFor(const QWidget *page, int width)
+{
+    // As a layout takes a widget's minimum: an explicit one, else the hint.
+    const QSize set = page->minimumSize();
+    const QSize hint = page->minimumSizeHint();
+    QSize m(set.width() > 0 ? set.width() : std::max(0, hint.width()),
+            set.height() > 0 ? set.height() : std::max(0, hint.height()));
+    if (width >= 0 && page->hasHeightForWidth())
+        m.setHeight(std::max(m.height(), page->heightForWidth(std::max(width, m.width()))));
+    return m;
+}
+
+WizardPageScroller::WizardPageScroller(QWidget *parent)
+    : QScrollArea(parent)
+    , m_area(new WizardPageArea)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(m_area);
+    m_area->setAutoFillBackground(false); // the dialog's face, as without scrolling
+    // Tab goes from the page's fields to the buttons, not to the area; the
+    // area scrolls to whichever field takes the focus.
+    setFocusPolicy(Qt::NoFocus);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &WizardPageScroller::updateScrollNote);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &WizardPageScroller::updateScrollNote);
+}
+
+void WizardPageScroller::setRoom(std::function<QSize()> room)
+{
+    m_room = std::move(room);
+    updateGeometry();
+}
+
+QSize WizardPageScroller::limit() const
+{
+    return m_room ? m_room() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+bool WizardPageScroller::isScrolling() const
+{
+    return verticalScrollBar()->maximum() > 0 || horizontalScrollBar()->maximum() > 0;
+}
+
+QSize WizardPageScroller::minimumSizeHint() const
+{
+    const int width = pageWidth();
+    QSize m(0, 0);
+    for (int i = 0; i < m_area->stack()->count(); ++i)
+        if (const QWidget *page = m_area->stack()->widget(i))
+            m = m.expandedTo(WizardPageArea::minimumFor(page, width));
+    const int frame = 2 * frameWidth();
+    return (m + QSize(frame, frame)).boundedTo(limit());
+}
+
+QSize WizardPageScroller::sizeHint() const
+{
+    const int width = pageWidth();
+    QSize s(0, 0);
+    for (int i = 0; i < m_area->stack()->count(); ++i)
+        if (const QWidget *page = m_area->stack()->widget(i))
+            s = s.expandedTo(page->sizeHint()).expandedTo(WizardPageArea::minimumFor(page, width));
+    const int frame = 2 * frameWidth();
+    return (s + QSize(frame, frame)).boundedTo(limit());
+}
+
+void WizardPageScroller::pageChanged()
+{
+    // QScrollArea sizes its widget for height-for-width on a layout request
+    // to itself; the stack's page change only reaches the viewport.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+    ensureVisible(0, 0, 0, 0);
+}
+
+void WizardPageScroller::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    // A page with height-for-width needs another height at another width.
+    const QSize minimum = minimumSizeHint();
+    if (minimum != m_minimum) {
+        m_minimum = minimum;
+        updateGeometry();
+    }
+}
+
+void WizardPageScroller::changeEvent(QEvent *event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateScrollNote();
+}
+
+// The width the pages get: the area's, once a layout has given it one.
+int WizardPageScroller::pageWidth() const
+{
+    if (testAttribute(Qt::WA_Resized))
+        return viewport()->width();
+    int width = 0;
+    for (int i = 0; i < m_area->stack()->count(); ++i)
+        if (const QWidget *page = m_area->stack()->widget(i))
+            width = std::max(width, page->sizeHint().width());
+    return width;
+}
+
+// Screen readers are told when the page is larger than the area.
+void WizardPageScroller::updateScrollNote()
+{
+    const QString note = isScrolling() ? Wizard::tr("The page is larger than the window: scroll to see all of it.")
+                                       : QString();
+    if (note != accessibleDescription()) // a screen reader hears of the change
+        setAccessibleDescription(note);
+}
+
+} // namespace WizardFramework

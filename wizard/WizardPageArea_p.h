@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// The page area of WizardFramework::Wizard (not installed).
+#pragma once
+
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QWidget>
+
+#include <functional>
+
+namespace WizardFramework {
+
+/// One page at a time. Screen readers hear a pane named for the page; the
+/// stacked pages behind it are not listed. The area is as large as the
+/// page on show needs, at its width when the page has height-for-width.
+class WizardPageArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit WizardPageArea(QWidget *parent = nullptr);
+    QStackedLayout *stack() const { return m_stack; }
+
+    /// What @p page needs at least: its minimum size, and at @p width the
+    /// height its height-for-width asks.
+    static QSize minimumFor(const QWidget *page, int width);
+
+private:
+    QStackedLayout *m_stack = nullptr;
+};
+
+/// The page area, scrolling where the window cannot be as large as the page.
+///
+/// Its minimum size is the largest page's (at the area's width for pages
+/// with height-for-width), so that the window does not change size from
+/// page to page, but never more than the room the screen leaves (setRoom()).
+/// Past that the page scrolls, and the area tells screen readers so.
+class WizardPageScroller : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit WizardPageScroller(QWidget *parent = nullptr);
+
+    WizardPageArea *area() const { return m_area; }
+    /// Where the area learns the most it may ask for (the screen's room
+    /// less the rest of the window), asked afresh whenever the layout asks
+    /// for the area's size; it scrolls past that.
+    void setRoom(std::function<QSize()> room);
+    /// Whether the page on show is larger than the area, so it scrolls.
+    bool isScrolling() const;
+    /// Measures the page on show afresh, at once, and scrolls to its top.
+    void pageChanged();
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    int pageWidth() const;
+    QSize limit() const;
+    void updateScrollNote();
+
+    WizardPageArea *m_area = nullptr;
+    std::function<QSize()> m_room;
+    QSize m_minimum; // what minimumSizeHint() last answered
+};
+
+} // namespace WizardFramework
