@@ -90,7 +90,7 @@ expect_files "$prog" \
 expect_files "$dev" \
   "^usr/include/WizardFramework/ui/[A-Za-z]+\.h$" \
   "^usr/include/WizardFramework/wizard/[A-Za-z]+\.h$" \
-  "^usr/include/WizardFramework/Wizard$" \
+  "^usr/include/WizardFramework/Wizard(Page)?$" \
   "^usr/include/WizardFramework/wizardframework_version\.h$" \
   "^usr/share/WizardFramework/translations/wizardframework_pt_BR\.qm$" \
   "^usr/share/qlogging-categories6/wizardframework\.categories$" \
