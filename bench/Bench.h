@@ -36,7 +36,7 @@ class Wizard;
 }
 
 namespace bench {
-using namespace ui; // the benchmark's own code only, not every includer
+using namespace WizardFramework::ui; // the benchmark's own code only, not every includer
 using namespace WizardFramework;
 
 // ---------------------------------------------------------- clocks and output

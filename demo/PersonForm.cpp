@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PersonForm.h"
 
-using ui::bvNone;
-using ui::NoAnchors;
+using WizardFramework::ui::bvNone;
+using WizardFramework::ui::NoAnchors;
 
 namespace demo {
 
@@ -14,22 +14,22 @@ PersonControls BuildPersonForm(TForm *form, const QString &name, const QString &
     c.edit = new TEdit(c.panel);
     c.save = new TButton(c.panel);
 
-    ui::SetBounds(c.panel, 80, 72, 513, 257);
-    ui::SetAnchors(c.panel, NoAnchors);
+    WizardFramework::ui::SetBounds(c.panel, 80, 72, 513, 257);
+    WizardFramework::ui::SetAnchors(c.panel, NoAnchors);
     c.panel->BevelOuter(bvNone);
-    ui::SetTabOrder(c.panel, 0);
+    WizardFramework::ui::SetTabOrder(c.panel, 0);
 
-    ui::SetBounds(c.label, 40, 24, 28, 13);
+    WizardFramework::ui::SetBounds(c.label, 40, 24, 28, 13);
     c.label->Caption(QStringLiteral("Nome"));
     c.label->setBuddy(c.edit); // screen readers name the edit box by its label
 
-    ui::SetBounds(c.edit, 112, 16, 121, 21);
+    WizardFramework::ui::SetBounds(c.edit, 112, 16, 121, 21);
     c.edit->Text(name);
-    ui::SetTabOrder(c.edit, 0);
+    WizardFramework::ui::SetTabOrder(c.edit, 0);
 
-    ui::SetBounds(c.save, 416, 216, 75, 25);
+    WizardFramework::ui::SetBounds(c.save, 416, 216, 75, 25);
     c.save->Caption(saveCaption);
-    ui::SetTabOrder(c.save, 1);
+    WizardFramework::ui::SetTabOrder(c.save, 1);
     return c;
 }
 

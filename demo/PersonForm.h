@@ -9,11 +9,11 @@
 
 namespace demo {
 
-using ui::TButton;
-using ui::TEdit;
-using ui::TForm;
-using ui::TLabel;
-using ui::TPanel;
+using WizardFramework::ui::TButton;
+using WizardFramework::ui::TEdit;
+using WizardFramework::ui::TForm;
+using WizardFramework::ui::TLabel;
+using WizardFramework::ui::TPanel;
 
 struct PersonControls {
     TPanel *panel;

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-using ui::TApplication;
+using WizardFramework::ui::TApplication;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "uHome.h"
 
-using ui::NoAnchors;
+using WizardFramework::ui::NoAnchors;
 
 QPointer<TfrmHome> frmHome;
 
@@ -13,15 +13,15 @@ TfrmHome::TfrmHome()
     lbl1 = new TLabel(this);
     rg1 = new TRadioGroup(this);
 
-    ui::SetBounds(lbl1, 16, 8, 65, 13);
+    WizardFramework::ui::SetBounds(lbl1, 16, 8, 65, 13);
     lbl1->Caption(QStringLiteral("apresentação"));
 
-    ui::SetBounds(rg1, 203, 153, 185, 105);
-    ui::SetAnchors(rg1, NoAnchors);
+    WizardFramework::ui::SetBounds(rg1, 203, 153, 185, 105);
+    WizardFramework::ui::SetAnchors(rg1, NoAnchors);
     rg1->Caption(QStringLiteral("Escolha o tipo de pessoa"));
     rg1->Items({QStringLiteral("Pessoa Física"), QStringLiteral("Pessoa Jurídica")});
     rg1->ItemIndex(-1);
-    ui::SetTabOrder(rg1, 0);
+    WizardFramework::ui::SetTabOrder(rg1, 0);
 
     DoCreate();
 }

@@ -7,9 +7,9 @@
 
 #include <QPointer>
 
-using ui::TForm;
-using ui::TLabel;
-using ui::TRadioGroup;
+using WizardFramework::ui::TForm;
+using WizardFramework::ui::TLabel;
+using WizardFramework::ui::TRadioGroup;
 
 class TfrmHome : public TForm {
     Q_OBJECT

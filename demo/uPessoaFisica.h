@@ -7,11 +7,11 @@
 
 #include <QPointer>
 
-using ui::TButton;
-using ui::TEdit;
-using ui::TForm;
-using ui::TLabel;
-using ui::TPanel;
+using WizardFramework::ui::TButton;
+using WizardFramework::ui::TEdit;
+using WizardFramework::ui::TForm;
+using WizardFramework::ui::TLabel;
+using WizardFramework::ui::TPanel;
 
 class TfrmPF : public TForm {
     Q_OBJECT

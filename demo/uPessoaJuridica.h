@@ -8,11 +8,11 @@
 
 #include <QPointer>
 
-using ui::TButton;
-using ui::TEdit;
-using ui::TForm;
-using ui::TLabel;
-using ui::TPanel;
+using WizardFramework::ui::TButton;
+using WizardFramework::ui::TEdit;
+using WizardFramework::ui::TForm;
+using WizardFramework::ui::TLabel;
+using WizardFramework::ui::TPanel;
 
 class TfrmPJ : public TForm {
     Q_OBJECT

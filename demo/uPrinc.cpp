@@ -7,7 +7,7 @@
 #include "ufrmEnderPessoa.h"
 #include <WizardFramework/wizard/ufrmWizard.h>
 
-using ui::poDefault;
+using WizardFramework::ui::poDefault;
 using WizardFramework::aAvancar;
 using WizardFramework::frmWizard;
 using WizardFramework::prCancelable;
@@ -43,9 +43,9 @@ TfrmPrincipal::TfrmPrincipal()
     Position(poDefault);
 
     btnCriaWizard = new TButton(this);
-    ui::SetBounds(btnCriaWizard, 96, 72, 75, 25);
+    WizardFramework::ui::SetBounds(btnCriaWizard, 96, 72, 75, 25);
     btnCriaWizard->Caption(QStringLiteral("Abrir Wizard"));
-    ui::SetTabOrder(btnCriaWizard, 0);
+    WizardFramework::ui::SetTabOrder(btnCriaWizard, 0);
     btnCriaWizard->OnClick([this](TObject *sender) { btnCriaWizardClick(sender); });
 
     DoCreate();

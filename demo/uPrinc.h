@@ -7,9 +7,9 @@
 
 #include <QPointer>
 
-using ui::TButton;
-using ui::TForm;
-using ui::TObject;
+using WizardFramework::ui::TButton;
+using WizardFramework::ui::TForm;
+using WizardFramework::ui::TObject;
 
 class TfrmPrincipal : public TForm {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include <WizardFramework/wizard/ufrmWizard.h>
 
 using WizardFramework::TfrmWizard;
-using ui::bvNone;
-using ui::NoAnchors;
-using ui::TJvSpecialProgress;
+using WizardFramework::ui::bvNone;
+using WizardFramework::ui::NoAnchors;
+using WizardFramework::ui::TJvSpecialProgress;
 
 QPointer<TfrmEnder> frmEnder;
 
@@ -19,21 +19,21 @@ TfrmEnder::TfrmEnder()
     rgTipoPessoa = new TRadioGroup(pnlEnderPessoa);
     btnTestaPBar = new TButton(pnlEnderPessoa);
 
-    ui::SetBounds(pnlEnderPessoa, 168, 56, 521, 361);
-    ui::SetAnchors(pnlEnderPessoa, NoAnchors);
+    WizardFramework::ui::SetBounds(pnlEnderPessoa, 168, 56, 521, 361);
+    WizardFramework::ui::SetAnchors(pnlEnderPessoa, NoAnchors);
     pnlEnderPessoa->BevelOuter(bvNone);
-    ui::SetTabOrder(pnlEnderPessoa, 0);
+    WizardFramework::ui::SetTabOrder(pnlEnderPessoa, 0);
 
-    ui::SetBounds(rgTipoPessoa, 112, 0, 305, 49);
+    WizardFramework::ui::SetBounds(rgTipoPessoa, 112, 0, 305, 49);
     rgTipoPessoa->Caption(QStringLiteral("Tipo Pessoa"));
     rgTipoPessoa->Columns(2);
     rgTipoPessoa->Items({QStringLiteral("Pessoa Física"), QStringLiteral("Pessoa Jurídica")});
     rgTipoPessoa->setEnabled(false); // shows the choice; the home page makes it
-    ui::SetTabOrder(rgTipoPessoa, 0);
+    WizardFramework::ui::SetTabOrder(rgTipoPessoa, 0);
 
-    ui::SetBounds(btnTestaPBar, 48, 104, 75, 25);
+    WizardFramework::ui::SetBounds(btnTestaPBar, 48, 104, 75, 25);
     btnTestaPBar->Caption(QStringLiteral("btnTestaPBar"));
-    ui::SetTabOrder(btnTestaPBar, 1);
+    WizardFramework::ui::SetTabOrder(btnTestaPBar, 1);
     btnTestaPBar->OnClick([this](TObject *sender) { btnTestaPBarClick(sender); });
 
     DoCreate();
@@ -42,7 +42,7 @@ TfrmEnder::TfrmEnder()
 void TfrmEnder::btnTestaPBarClick(TObject *)
 {
     // The wizard window this page is docked in, not whichever opened last.
-    auto *wizard = qobject_cast<TfrmWizard *>(ui::GetParentForm(this, true));
+    auto *wizard = qobject_cast<TfrmWizard *>(WizardFramework::ui::GetParentForm(this, true));
     if (!wizard)
         return; // not docked in a wizard: there is no bar to run
     TJvSpecialProgress *bar = wizard->pbarWizard;

@@ -7,11 +7,11 @@
 
 #include <QPointer>
 
-using ui::TButton;
-using ui::TForm;
-using ui::TObject;
-using ui::TPanel;
-using ui::TRadioGroup;
+using WizardFramework::ui::TButton;
+using WizardFramework::ui::TForm;
+using WizardFramework::ui::TObject;
+using WizardFramework::ui::TPanel;
+using WizardFramework::ui::TRadioGroup;
 
 class TfrmEnder : public TForm {
     Q_OBJECT

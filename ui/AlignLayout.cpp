@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-namespace ui {
+namespace WizardFramework::ui {
 namespace {
 
 // One axis: where a designed span goes when the frame it was designed in,
@@ -267,4 +267,4 @@ QSize AlignLayout::minimumSize() const
     return extent(true);
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

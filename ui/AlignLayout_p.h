@@ -11,7 +11,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 // The layout every host of the layer's controls carries, in the manner of
 // Qt's Border Layout example: each control is an item, kept in creation
@@ -68,4 +68,4 @@ AlignLayout *AlignLayoutOf(const QWidget *host);
 // host that already lays out its children with a layout of another kind.
 AlignLayout *EnsureAlignLayout(QWidget *host);
 
-} // namespace ui
+} // namespace WizardFramework::ui

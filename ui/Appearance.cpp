@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 void InstallFontSubstitutes()
 {
@@ -74,4 +74,4 @@ void SetFontColor(QWidget *w, const QColor &text)
     w->setPalette(p);
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 TApplication *Application = nullptr;
 
@@ -84,4 +84,4 @@ void TApplication::Terminate()
     QApplication::quit();
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 // A control with state of its own derives its private class from this one.
 struct ControlFactsPrivate {
@@ -48,4 +48,4 @@ QWidget *FirstInTabOrder(QWidget *host);
 // layer.
 ControlFactsPrivate &RequireFacts(QWidget *w, const char *what);
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 ControlFacts::ControlFacts()
     : d(std::make_unique<ControlFactsPrivate>())
@@ -162,6 +162,17 @@ QList<QWidget *> Controls(const QWidget *host)
     return out;
 }
 
+const char *OwnClassName(const QObject *o)
+{
+    const char *name = o->metaObject()->className();
+    const char *own = name;
+    for (const char *c = name; *c; ++c) {
+        if (c[0] == ':' && c[1] == ':')
+            own = c + 2;
+    }
+    return own;
+}
+
 int ControlCount(const QWidget *host)
 {
     return int(Controls(host).size());
@@ -175,4 +186,4 @@ QWidget *Control(const QWidget *host, int index)
     return all.at(index);
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 void ManualDock(QWidget *control, QWidget *host)
 {
@@ -25,4 +25,4 @@ void ManualDock(QWidget *control, QWidget *host)
     ApplyTabOrder(host);
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

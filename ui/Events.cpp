@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <vector>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 namespace {
 ExceptionSink &sink()
@@ -96,4 +96,4 @@ bool HandlerRunningInside(const QWidget *w)
     return false;
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -18,7 +18,7 @@
 #include <exception>
 #include <utility>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 namespace {
 
@@ -406,4 +406,4 @@ TForm *GetParentForm(QWidget *w, bool topForm)
     return qobject_cast<TForm *>(w);
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

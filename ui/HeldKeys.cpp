@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 namespace {
 
@@ -123,4 +123,4 @@ bool IsHeldKeyRepeat(const QKeyEvent *press)
     return press->timestamp() != 0 && w.watcher && w.watcher->ReleasedAt(press->key(), press->timestamp());
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

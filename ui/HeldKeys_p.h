@@ -10,7 +10,7 @@
 class QKeyEvent;
 class QWidget;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// Watches the application's key releases while @p widget is shown. The
 /// watch is an application-wide event filter, installed when the first
@@ -26,4 +26,4 @@ bool IsWatchingHeldKeys();
 /// (an X server's repeat pair). Presses without a time stamp are new ones.
 bool IsHeldKeyRepeat(const QKeyEvent *press);
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 namespace {
 
@@ -144,4 +144,4 @@ void ImageView::paintEvent(QPaintEvent *)
     p.drawPixmap(0, 0, scaled);
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QWidget>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 // Runs host's layout now. Qt holds a hidden widget's resize event back until
 // it is shown, and its layout waits with it; the layer's hosts follow a new
@@ -58,4 +58,4 @@ public:
     bool hasHeightForWidth() const override { return false; }
 };
 
-} // namespace ui
+} // namespace WizardFramework::ui

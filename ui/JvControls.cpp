@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <WizardFramework/ui/JvControls.h>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 TJvImage::TJvImage(QWidget *parent)
     : ImageView(parent)
@@ -68,4 +68,4 @@ void TJvSpecialProgress::Caption(const QString &caption)
     d->caption = caption;
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Logging_p.h"
 
-namespace ui {
+namespace WizardFramework::ui {
 Q_LOGGING_CATEGORY(lcUi, "wizardframework.ui", QtWarningMsg)
-} // namespace ui
+} // namespace WizardFramework::ui

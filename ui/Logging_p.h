@@ -6,6 +6,6 @@
 
 #include <QLoggingCategory>
 
-namespace ui {
+namespace WizardFramework::ui {
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
-} // namespace ui
+} // namespace WizardFramework::ui

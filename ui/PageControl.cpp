@@ -13,7 +13,7 @@
 #include <QStackedLayout>
 #include <QTabBar>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 namespace {
 
@@ -503,4 +503,4 @@ void ActivateHostSheet(QWidget *w)
     }
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRect>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 void FillFrame(QPainter &painter, const QRect &r, const QColor &color)
 {
@@ -15,4 +15,4 @@ void FillFrame(QPainter &painter, const QRect &r, const QColor &color)
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

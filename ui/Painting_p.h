@@ -7,10 +7,10 @@ class QColor;
 class QPainter;
 class QRect;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// A one-pixel frame along the inside of @p r, as four filled strips: a pen's
 /// line can fall between device pixels at fractional scale factors.
 void FillFrame(QPainter &painter, const QRect &r, const QColor &color);
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 namespace {
 
@@ -309,4 +309,4 @@ void ProgressBar::paintEvent(QPaintEvent *)
     }
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 namespace {
 
@@ -37,4 +37,4 @@ QRect AvailableAreaAt(QPoint point, const QWidget *window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// The top-left corner for a window whose frame would be `frame`, given the
 /// screen's available area: the frame's own place when the whole frame lies
@@ -22,4 +22,4 @@ QPoint FitOnScreen(const QRect &frame, const QRect &available);
 /// point, or of window's screen when no screen holds it; empty without screens.
 QRect AvailableAreaAt(QPoint point, const QWidget *window);
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -16,7 +16,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 namespace {
 
@@ -198,4 +198,4 @@ std::unique_ptr<QApplication> StartApplication(int &argc, char **argv, void (*on
     return app;
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

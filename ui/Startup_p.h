@@ -14,7 +14,7 @@
 
 class QApplication;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// Constructs the QApplication. While it is built Qt's messages are held
 /// back; when the platform plugin fails, onFailure (if any) gets the note
@@ -36,4 +36,4 @@ QString PlatformFailureNote(const QString &platform, const QString &display, boo
 /// empty when the depth is fine.
 QString ScreenDepthNote(int depth);
 
-} // namespace ui
+} // namespace WizardFramework::ui

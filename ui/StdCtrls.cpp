@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 namespace {
 
@@ -357,4 +357,4 @@ void TEdit::setVisible(bool visible)
     VisibilityChanged(this);
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

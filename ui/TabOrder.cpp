@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 void SetTabOrder(QWidget *w, int order)
 {
@@ -80,4 +80,4 @@ void ApplyTabOrder(QWidget *w)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
-} // namespace ui
+} // namespace WizardFramework::ui

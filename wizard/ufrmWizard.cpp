@@ -10,7 +10,7 @@
 
 namespace WizardFramework {
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 QPointer<TfrmWizard> frmWizard;
 
@@ -108,10 +108,11 @@ void TPagina::ExibirBotao(TBotao aBotao)
 void TPagina::OcultarBotao(TBotao aBotao)
 {
     for (QWidget *c : ui::Controls(require(FControles, "the buttons panel"))) {
-        // Only buttons whose class is exactly TcxButton are hidden.
-        if (qstrcmp(c->metaObject()->className(), "TcxButton") != 0)
+        // Only buttons whose class is exactly TcxButton are hidden; the cast
+        // keeps a program's own class of that name in another namespace out.
+        auto *b = qobject_cast<TcxButton *>(c);
+        if (!b || qstrcmp(OwnClassName(c), "TcxButton") != 0)
             continue;
-        auto *b = static_cast<TcxButton *>(c);
         if (b->Caption() == captionOf(aBotao))
             b->setVisible(false);
     }

@@ -10,12 +10,12 @@
 
 #include <cstdio>
 
-using ui::TApplication;
-using ui::TEdit;
-using ui::TForm;
-using ui::TLabel;
-using ui::TObject;
-using ui::TRadioGroup;
+using WizardFramework::ui::TApplication;
+using WizardFramework::ui::TEdit;
+using WizardFramework::ui::TForm;
+using WizardFramework::ui::TLabel;
+using WizardFramework::ui::TObject;
+using WizardFramework::ui::TRadioGroup;
 using WizardFramework::aAvancar;
 using WizardFramework::aRetroceder;
 using WizardFramework::prCancelable;
@@ -32,7 +32,7 @@ public:
     {
         ClientSize(400, 200);
         rgTipo = new TRadioGroup(this);
-        ui::SetBounds(rgTipo, 16, 16, 200, 80);
+        WizardFramework::ui::SetBounds(rgTipo, 16, 16, 200, 80);
         rgTipo->Caption(QStringLiteral("Tipo de pessoa"));
         rgTipo->Items({QStringLiteral("Pessoa física"), QStringLiteral("Pessoa jurídica")});
         DoCreate(); // last: runs the create handler
@@ -48,10 +48,10 @@ public:
     {
         ClientSize(400, 200);
         lblNome = new TLabel(this);
-        ui::SetBounds(lblNome, 16, 20, 100, 13);
+        WizardFramework::ui::SetBounds(lblNome, 16, 20, 100, 13);
         lblNome->Caption(rotulo);
         edtNome = new TEdit(this);
-        ui::SetBounds(edtNome, 120, 16, 200, 21);
+        WizardFramework::ui::SetBounds(edtNome, 120, 16, 200, 21);
         DoCreate();
     }
     TLabel *lblNome;

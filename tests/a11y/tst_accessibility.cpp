@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace {

@@ -58,7 +58,7 @@ void click(QWidget *w)
 
 void choose(TfrmWizard *w, int item)
 {
-    auto *group = onActiveSheet<ui::TRadioGroup>(w);
+    auto *group = onActiveSheet<WizardFramework::ui::TRadioGroup>(w);
     expect(group && group->Button(item), "the choice page shows its radio group");
     if (group && group->Button(item)) // on its indicator, at the left
         QTest::mouseClick(group->Button(item), Qt::LeftButton, {}, QPoint(6, group->Button(item)->height() / 2));
@@ -67,7 +67,7 @@ void choose(TfrmWizard *w, int item)
 
 void type(TfrmWizard *w, const QString &text)
 {
-    auto *edit = onActiveSheet<ui::TEdit>(w);
+    auto *edit = onActiveSheet<WizardFramework::ui::TEdit>(w);
     expect(edit != nullptr, "the person page shows its edit box");
     if (edit)
         QTest::keyClicks(edit, text);

@@ -3,13 +3,25 @@
 // checks what shows, and closes it. Exits 0 when everything was as expected.
 #include <WizardFramework/wizard/ufrmWizard.h>
 
+#include <WizardFramework/ui/Appearance.h>
 #include <WizardFramework/ui/Application.h>
+#include <WizardFramework/ui/Controls.h>
+#include <WizardFramework/ui/Docking.h>
+#include <WizardFramework/ui/Events.h>
+#include <WizardFramework/ui/Forms.h>
+#include <WizardFramework/ui/ImageView.h>
+#include <WizardFramework/ui/JvControls.h>
+#include <WizardFramework/ui/PageControl.h>
+#include <WizardFramework/ui/ProgressBar.h>
+#include <WizardFramework/ui/StdCtrls.h>
+#include <WizardFramework/ui/TabOrder.h>
 #include <WizardFramework/wizardframework_version.h>
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 // The consumer's own globals, named like the framework's: the framework's
 // headers must leave the global namespace to the program.
@@ -25,11 +37,22 @@ struct TObject {
 struct TControl {};
 struct TWinControl {};
 const char *Application = "consumer";
+// A namespace ui of its own, as many Qt programs have beside uic's Ui, and a
+// TcxButton of its own.
+namespace ui {
+struct TcxButton {
+    int id = 8;
+};
+} // namespace ui
+class TcxButton {
+public:
+    int id = 9;
+};
 
-using ui::TApplication;
-using ui::TEdit;
-using ui::TForm;
-using ui::TLabel;
+using WizardFramework::ui::TApplication;
+using WizardFramework::ui::TEdit;
+using WizardFramework::ui::TForm;
+using WizardFramework::ui::TLabel;
 using WizardFramework::aAvancar;
 using WizardFramework::prCancelable;
 using WizardFramework::prInicial;
@@ -46,9 +69,9 @@ public:
         ClientSize(400, 300);
         lblNome = new TLabel(this);
         edtNome = new TEdit(this);
-        ui::SetBounds(lblNome, 16, 16, 40, 13);
+        WizardFramework::ui::SetBounds(lblNome, 16, 16, 40, 13);
         lblNome->Caption(QStringLiteral("Nome"));
-        ui::SetBounds(edtNome, 64, 12, 160, 21);
+        WizardFramework::ui::SetBounds(edtNome, 64, 12, 160, 21);
         edtNome->Text(QStringLiteral("Ana"));
         DoCreate();
     }
@@ -76,7 +99,7 @@ int main(int argc, char **argv)
     auto *wizard = new TfrmWizard();
     auto *page = new TfrmMinhaPagina();
     bool cancelled = false;
-    wizard->iCancelar([&](ui::TObject *) {
+    wizard->iCancelar([&](WizardFramework::ui::TObject *) {
         cancelled = true;
         wizard->Close();
     });
@@ -108,6 +131,11 @@ int main(int argc, char **argv)
                       QT_VERSION_CHECK(PACKAGE_VERSION_MAJOR, PACKAGE_VERSION_MINOR, PACKAGE_VERSION_PATCH),
                   "the version number compares with QT_VERSION_CHECK");
 
+    // The wizard still tells its buttons by their own class name.
+    expect(std::strcmp(WizardFramework::ui::OwnClassName(wizard->btnAvancar), "TcxButton") == 0,
+           "the navigation buttons' own class name");
+
+    expect(ui::TcxButton{}.id + TcxButton{}.id == 17, "the consumer's own ui namespace and TcxButton");
     expect(alTop + caHide + bvNone + tsButtons + poDefault + akRight + TObject{}.id == 28 &&
                Application[0] == 'c',
            "the consumer's own globals");

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 using namespace testsupport;
@@ -241,11 +241,11 @@ void tst_DemoFlow::abrirWizardAfterTheEndGivesFreshFormsAndKeepsTheOldHidden()
 
     QVERIFY(oldWizard && oldEnder);
     QVERIFY(oldWizard->isHidden());
-    QCOMPARE(ui::GetParentForm(oldEnder, true), oldWizard.data()); // still docked in the old one
+    QCOMPARE(WizardFramework::ui::GetParentForm(oldEnder, true), oldWizard.data()); // still docked in the old one
     QVERIFY(frmWizard != oldWizard);
     QVERIFY(frmEnder != oldEnder);
     QVERIFY(frmHome && frmPF && frmPJ);
-    QCOMPARE(ui::GetParentForm(frmHome, true), frmWizard.data());
+    QCOMPARE(WizardFramework::ui::GetParentForm(frmHome, true), frmWizard.data());
     QCOMPARE(describe(frmWizard), QStringLiteral("level 0, alias \"Home\", 1 pages, buttons "
                                                  "[Cancelar Avançar], info \"%1\", front TfrmHome")
                                       .arg(kStartInfo));
@@ -281,7 +281,7 @@ void tst_DemoFlow::launcherOpensASecondWizardWhileOneIsOpen()
     // The five references now designate the new wizard's forms.
     QVERIFY(frmWizard != first);
     QVERIFY(frmHome != firstHome && frmPF != firstPF && frmPJ != firstPJ && frmEnder != firstEnder);
-    QCOMPARE(ui::GetParentForm(frmHome, true), frmWizard.data());
+    QCOMPARE(WizardFramework::ui::GetParentForm(frmHome, true), frmWizard.data());
     QCOMPARE(frontForm(frmWizard), QStringLiteral("TfrmHome"));
     QVERIFY(frmPrincipal->isVisible());
 }

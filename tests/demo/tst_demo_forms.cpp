@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 using namespace testsupport;

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 using namespace testsupport;

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace {

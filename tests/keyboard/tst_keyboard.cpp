@@ -17,7 +17,7 @@
 #include <QStyle>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace {
@@ -31,11 +31,11 @@ public:
         ClientSize(400, 300);
         btnLast = new TButton(this);
         edtFirst = new TEdit(this);
-        ui::SetBounds(btnLast, 10, 40, 75, 25);
-        ui::SetTabOrder(btnLast, 1);
+        WizardFramework::ui::SetBounds(btnLast, 10, 40, 75, 25);
+        WizardFramework::ui::SetTabOrder(btnLast, 1);
         btnLast->Caption(QStringLiteral("Salvar"));
-        ui::SetBounds(edtFirst, 10, 10, 121, 21);
-        ui::SetTabOrder(edtFirst, 0);
+        WizardFramework::ui::SetBounds(edtFirst, 10, 10, 121, 21);
+        WizardFramework::ui::SetTabOrder(edtFirst, 0);
         DoCreate();
     }
     TButton *btnLast;

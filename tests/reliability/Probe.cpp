@@ -7,7 +7,7 @@
 #include "ufrmEnderPessoa.h"
 #include <WizardFramework/wizard/ufrmWizard.h>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace probe {

@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <cstring>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace {
@@ -143,7 +143,7 @@ int main(int argc, char **argv)
         // As the program's entry point does.
         TApplication app(argc, argv);
         app.Initialize();
-        ui::SetExceptionSink([](const QString &m) { gProblems << QStringLiteral("handler raised: ") + m; });
+        WizardFramework::ui::SetExceptionSink([](const QString &m) { gProblems << QStringLiteral("handler raised: ") + m; });
         frmPrincipal = app.CreateForm<TfrmPrincipal>();
 
         QList<QPointer<TfrmWizard>> wizards;

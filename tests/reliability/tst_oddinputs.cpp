@@ -14,7 +14,7 @@
 #include <climits>
 #include <optional>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace {
@@ -106,7 +106,7 @@ class TestOddInputs : public QObject {
 private slots:
     void initTestCase()
     {
-        ui::SetExceptionSink([this](const QString &m) { FExceptions << m; });
+        WizardFramework::ui::SetExceptionSink([this](const QString &m) { FExceptions << m; });
     }
 
     void cleanup()

@@ -22,7 +22,7 @@
 
 #include <deque>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace {
@@ -384,7 +384,7 @@ private slots:
                 return;
             previous(t, c, m);
         });
-        ui::SetExceptionSink([this](const QString &m) { FExceptions << m; });
+        WizardFramework::ui::SetExceptionSink([this](const QString &m) { FExceptions << m; });
     }
 
     void init()

@@ -24,7 +24,7 @@
 #include <ctime>
 #include <limits>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace {
@@ -58,7 +58,7 @@ private slots:
                 return; // the offscreen platform cannot raise windows
             previous(t, c, m);
         });
-        ui::SetExceptionSink([this](const QString &m) { FExceptions << m; });
+        WizardFramework::ui::SetExceptionSink([this](const QString &m) { FExceptions << m; });
     }
 
     void cleanup()

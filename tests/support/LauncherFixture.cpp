@@ -11,7 +11,7 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace testsupport {
@@ -36,7 +36,7 @@ void Session::start()
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(dropRaiseWarnings);
     errors.clear();
-    ui::SetExceptionSink([this](const QString &message) { errors << message; });
+    WizardFramework::ui::SetExceptionSink([this](const QString &message) { errors << message; });
     frmPrincipal = showLauncher();
     QVERIFY(QTest::qWaitForWindowExposed(frmPrincipal));
 }
@@ -51,7 +51,7 @@ void Session::finish()
     frmEnder = nullptr;
     frmPrincipal = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::SetExceptionSink({});
+    WizardFramework::ui::SetExceptionSink({});
     QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("reported: ") + errors.join(" | ")));
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived the forms");
 }

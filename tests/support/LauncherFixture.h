@@ -19,7 +19,7 @@
 #include <QString>
 #include <QStringList>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 class QAbstractButton;

@@ -19,7 +19,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 namespace {
@@ -185,7 +185,7 @@ private:
 void tst_Captions::initTestCase()
 {
     // The stand-in for "MS Sans Serif" that the install step brings.
-    QCOMPARE(QFontInfo(ui::DesignFont(11)).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(WizardFramework::ui::DesignFont(11)).family(), QStringLiteral("Liberation Sans"));
 }
 
 void tst_Captions::checkFindsACaptionThatDoesNotFit()
@@ -194,7 +194,7 @@ void tst_Captions::checkFindsACaptionThatDoesNotFit()
     auto *form = new TfrmPrincipal();
     form->btnCriaWizard->Caption(QStringLiteral("Abrir o assistente de cadastro"));
     auto *label = new TLabel(form);
-    ui::SetBounds(label, 8, 8, 30, 13);
+    WizardFramework::ui::SetBounds(label, 8, 8, 30, 13);
     label->AutoSize(false);
     label->Caption(QStringLiteral("Endereço completo"));
     const QList<Clipped> clipped = clippedIn(form);

@@ -19,9 +19,9 @@ class ExceptionLog {
 public:
     ExceptionLog()
     {
-        FPrevious = ui::SetExceptionSink([this](const QString &m) { FMessages << m; });
+        FPrevious = WizardFramework::ui::SetExceptionSink([this](const QString &m) { FMessages << m; });
     }
-    ~ExceptionLog() { ui::SetExceptionSink(std::move(FPrevious)); }
+    ~ExceptionLog() { WizardFramework::ui::SetExceptionSink(std::move(FPrevious)); }
     ExceptionLog(const ExceptionLog &) = delete;
     ExceptionLog &operator=(const ExceptionLog &) = delete;
 
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    ui::ExceptionSink FPrevious;
+    WizardFramework::ui::ExceptionSink FPrevious;
     QStringList FMessages;
 };
 
@@ -48,7 +48,7 @@ inline void processDeferredDeletes()
 inline QStringList freeAllAndListLeftovers()
 {
     processDeferredDeletes();
-    ui::TForm::FreeAll();
+    WizardFramework::ui::TForm::FreeAll();
     processDeferredDeletes();
     QStringList left;
     for (QWidget *w : QApplication::topLevelWidgets())

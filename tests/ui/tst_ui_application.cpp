@@ -12,7 +12,7 @@
 
 #include <stdexcept>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 class TestApplication : public QObject {
     Q_OBJECT
@@ -28,7 +28,7 @@ void TestApplication::mainFormCloseEndsTheLoopAfterAFailedHandler()
     QCOMPARE(Application->MainForm(), main);
     main->ClientSize(515, 438);
     auto *button = new TButton(main);
-    ui::SetBounds(button, 96, 72, 75, 25);
+    WizardFramework::ui::SetBounds(button, 96, 72, 75, 25);
     button->OnClick([](TObject *) { throw std::runtime_error("click failed"); });
     QPointer<TForm> other = new TForm;
     other->Show();

@@ -11,7 +11,7 @@
 
 #include <stdexcept>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 class TestButtons : public QObject {
     Q_OBJECT
@@ -40,7 +40,7 @@ TButtonControl *TestButtons::makeButton(const QString &kind, TForm **formOut)
     form->ClientSize(200, 100);
     TButtonControl *b = kind == QLatin1String("TcxButton") ? static_cast<TButtonControl *>(new TcxButton(form))
                                                            : new TButton(form);
-    ui::SetBounds(b, 10, 10, 75, 25);
+    WizardFramework::ui::SetBounds(b, 10, 10, 75, 25);
     b->Caption(QStringLiteral("Avançar"));
     form->Show();
     *formOut = form;

@@ -9,7 +9,7 @@
 
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 // Declared here as a user of the layer would: Q_OBJECT, global namespace.
 class TMyCxButton : public TcxButton {
@@ -42,25 +42,25 @@ void TestControls::controlsStayInCreationOrder()
     auto *c = new TcxButton(panel);
     auto *bar = new TJvSpecialProgress(panel);
     const QList<QWidget *> expected{a, b, c, bar};
-    QCOMPARE(ui::Controls(panel), expected);
+    QCOMPARE(WizardFramework::ui::Controls(panel), expected);
 
     // Stacking changes reorder Qt's children(), not the controls.
     a->raise();
     bar->lower();
     c->stackUnder(b);
     QVERIFY(panel->children().indexOf(a) > panel->children().indexOf(bar));
-    QCOMPARE(ui::Controls(panel), expected);
+    QCOMPARE(WizardFramework::ui::Controls(panel), expected);
 
     // Hiding and re-showing, or a control moving away, keep the rest in order.
     b->hide();
     b->show();
-    ui::ManualDock(c, form);
-    QCOMPARE(ui::Controls(panel), (QList<QWidget *>{a, b, bar}));
-    QCOMPARE(ui::ControlCount(panel), 3);
-    QCOMPARE(ui::Control(panel, 2), bar);
+    WizardFramework::ui::ManualDock(c, form);
+    QCOMPARE(WizardFramework::ui::Controls(panel), (QList<QWidget *>{a, b, bar}));
+    QCOMPARE(WizardFramework::ui::ControlCount(panel), 3);
+    QCOMPARE(WizardFramework::ui::Control(panel, 2), bar);
     // Only controls count: the panel's other children (layouts, objects) do not.
     new QObject(panel);
-    QCOMPARE(ui::ControlCount(panel), 3);
+    QCOMPARE(WizardFramework::ui::ControlCount(panel), 3);
 }
 
 void TestControls::controlByIndexOutOfRangeThrows()
@@ -68,27 +68,32 @@ void TestControls::controlByIndexOutOfRangeThrows()
     auto *form = new TForm;
     auto *panel = new TPanel(form);
     new TButton(panel);
-    QVERIFY_THROWS_EXCEPTION(ui::Error, ui::Control(panel, 1));
-    QVERIFY_THROWS_EXCEPTION(ui::Error, ui::Control(panel, -1));
-    QCOMPARE(ui::ControlCount(nullptr), 0);
+    QVERIFY_THROWS_EXCEPTION(WizardFramework::ui::Error, WizardFramework::ui::Control(panel, 1));
+    QVERIFY_THROWS_EXCEPTION(WizardFramework::ui::Error, WizardFramework::ui::Control(panel, -1));
+    QCOMPARE(WizardFramework::ui::ControlCount(nullptr), 0);
 }
 
 void TestControls::classIdentity_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("ownClassName");
     QTest::addColumn<bool>("isCxButton");
 
-    QTest::newRow("TcxButton") << "cx" << QByteArray("TcxButton") << true;
-    QTest::newRow("TButton") << "button" << QByteArray("ui::TButton") << false;
-    QTest::newRow("derived from TcxButton") << "derived" << QByteArray("TMyCxButton") << true;
-    QTest::newRow("TLabel") << "label" << QByteArray("ui::TLabel") << false;
+    QTest::newRow("TcxButton") << "cx" << QByteArray("WizardFramework::ui::TcxButton") << QByteArray("TcxButton")
+                               << true;
+    QTest::newRow("TButton") << "button" << QByteArray("WizardFramework::ui::TButton") << QByteArray("TButton")
+                             << false;
+    QTest::newRow("derived from TcxButton") << "derived" << QByteArray("TMyCxButton") << QByteArray("TMyCxButton")
+                                            << true;
+    QTest::newRow("TLabel") << "label" << QByteArray("WizardFramework::ui::TLabel") << QByteArray("TLabel") << false;
 }
 
 void TestControls::classIdentity()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, className);
+    QFETCH(QByteArray, ownClassName);
     QFETCH(bool, isCxButton);
 
     auto *form = new TForm;
@@ -103,7 +108,8 @@ void TestControls::classIdentity()
         w = new TLabel(form);
 
     QCOMPARE(QByteArray(w->metaObject()->className()), className);
-    QCOMPARE(w->inherits("TcxButton"), isCxButton);
+    QCOMPARE(QByteArray(OwnClassName(w)), ownClassName);
+    QCOMPARE(w->inherits("WizardFramework::ui::TcxButton"), isCxButton);
     QCOMPARE(qobject_cast<TcxButton *>(w) != nullptr, isCxButton);
     // Buttons are the platform's push buttons, so Qt's own code knows them.
     QCOMPARE(w->inherits("QPushButton"), kind != "label");

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 class TestDocking : public QObject {
     Q_OBJECT
@@ -53,7 +53,7 @@ void TestDocking::dockedFormBecomesAFramelessChild()
     }
     QVERIFY(QApplication::topLevelWidgets().contains(form));
 
-    ui::ManualDock(form, panel);
+    WizardFramework::ui::ManualDock(form, panel);
 
     QCOMPARE(form->parentWidget(), panel);
     QVERIFY(!form->isWindow());
@@ -61,10 +61,10 @@ void TestDocking::dockedFormBecomesAFramelessChild()
     QCOMPARE(form->windowType(), Qt::Widget);
     QCOMPARE(form->frameGeometry(), form->geometry()); // no frame, no title bar
     QVERIFY(!QApplication::topLevelWidgets().contains(form));
-    QVERIFY(ui::Controls(panel).contains(form));
+    QVERIFY(WizardFramework::ui::Controls(panel).contains(form));
     QCOMPARE(form->isHidden(), !shownBefore); // visibility carries over
-    QCOMPARE(ui::GetParentForm(form, true), host);
-    QCOMPARE(ui::GetParentForm(form, false), form);
+    QCOMPARE(WizardFramework::ui::GetParentForm(form, true), host);
+    QCOMPARE(WizardFramework::ui::GetParentForm(form, false), form);
 }
 
 void TestDocking::dockingAgainLeavesTheEarlierHost()
@@ -78,12 +78,12 @@ void TestDocking::dockingAgainLeavesTheEarlierHost()
     auto *form = new TForm;
     auto *edit = new TEdit(form);
 
-    ui::ManualDock(form, first);
-    ui::ManualDock(form, second);
+    WizardFramework::ui::ManualDock(form, first);
+    WizardFramework::ui::ManualDock(form, second);
 
     QCOMPARE(form->parentWidget(), second);
-    QCOMPARE(ui::ControlCount(first), 0);
-    QCOMPARE(ui::Controls(second), QList<QWidget *>{form});
+    QCOMPARE(WizardFramework::ui::ControlCount(first), 0);
+    QCOMPARE(WizardFramework::ui::Controls(second), QList<QWidget *>{form});
     QCOMPARE(edit->parentWidget(), form); // the form's own controls go with it
 
     // Releasing the earlier host must not take the form along.
@@ -97,8 +97,8 @@ void TestDocking::dockedFormFillsItsSheetAndFollowsResizes()
     auto *host = new TForm;
     host->ClientSize(500, 400);
     auto *pages = new TPageControl(host);
-    ui::SetBounds(pages, 0, 0, 500, 400);
-    ui::SetAlign(pages, alClient);
+    WizardFramework::ui::SetBounds(pages, 0, 0, 500, 400);
+    WizardFramework::ui::SetAlign(pages, alClient);
     auto *sheet = new TTabSheet(pages);
     sheet->PageControl(pages);
     sheet->TabVisible(false);
@@ -107,8 +107,8 @@ void TestDocking::dockedFormFillsItsSheetAndFollowsResizes()
     host->Show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
 
-    ui::ManualDock(form, sheet);
-    ui::SetAlign(form, alClient);
+    WizardFramework::ui::ManualDock(form, sheet);
+    WizardFramework::ui::SetAlign(form, alClient);
     form->Show();
 
     QCOMPARE(pages->ActivePage(), sheet);
@@ -126,8 +126,8 @@ void TestDocking::dockingIntoAFreedHostThrows()
     auto *host = new TForm;
     QPointer<TPanel> gone = new TPanel(host);
     delete gone.data();
-    QVERIFY_THROWS_EXCEPTION(ui::Error, ui::ManualDock(form, gone.data()));
-    QVERIFY_THROWS_EXCEPTION(ui::Error, ui::ManualDock(nullptr, host));
+    QVERIFY_THROWS_EXCEPTION(WizardFramework::ui::Error, WizardFramework::ui::ManualDock(form, gone.data()));
+    QVERIFY_THROWS_EXCEPTION(WizardFramework::ui::Error, WizardFramework::ui::ManualDock(nullptr, host));
     QVERIFY(form->isWindow());
 }
 
@@ -136,9 +136,9 @@ void TestDocking::freeingADockedFormLeavesTheHostIntact()
     auto *host = new TForm;
     auto *panel = new TPanel(host);
     auto *form = new TForm;
-    ui::ManualDock(form, panel);
+    WizardFramework::ui::ManualDock(form, panel);
     form->Free();
-    QCOMPARE(ui::ControlCount(panel), 0);
+    QCOMPARE(WizardFramework::ui::ControlCount(panel), 0);
     QCOMPARE(TForm::AllForms(), QList<TForm *>{host});
 }
 

@@ -14,7 +14,7 @@
 
 #include <stdexcept>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 namespace {
 
@@ -218,7 +218,7 @@ void TestForms::freeFromInsideOwnClickIsDeferred()
     QPointer<TForm> form = new TForm;
     form->ClientSize(200, 100);
     auto *button = new TButton(form);
-    ui::SetBounds(button, 10, 10, 75, 25);
+    WizardFramework::ui::SetBounds(button, 10, 10, 75, 25);
     QString readAfterFree;
     button->OnClick([&, f = form.data()](TObject *sender) {
         f->Free();
@@ -275,7 +275,7 @@ void TestForms::freeAllReleasesDockedAndTopLevelForms()
     QPointer<TForm> host = new TForm;
     QPointer<TForm> docked = new TForm;
     QPointer<TForm> alone = new TForm;
-    ui::ManualDock(docked, host);
+    WizardFramework::ui::ManualDock(docked, host);
     QCOMPARE(TForm::AllForms().size(), 3);
     TForm::FreeAll();
     QVERIFY(host.isNull());
@@ -329,7 +329,7 @@ void TestForms::everySpellingOfShowBehavesTheSame()
     auto *host = new TForm;
     host->ClientSize(300, 200);
     auto *pages = new TPageControl(host);
-    ui::SetBounds(pages, 0, 0, 300, 200);
+    WizardFramework::ui::SetBounds(pages, 0, 0, 300, 200);
     TTabSheet *sheets[2];
     TForm *docked[2];
     for (int i = 0; i < 2; ++i) {
@@ -337,7 +337,7 @@ void TestForms::everySpellingOfShowBehavesTheSame()
         sheets[i]->PageControl(pages);
         sheets[i]->TabVisible(false);
         docked[i] = new TForm;
-        ui::ManualDock(docked[i], sheets[i]);
+        WizardFramework::ui::ManualDock(docked[i], sheets[i]);
     }
     host->Show();
     QVERIFY(QTest::qWaitForWindowExposed(host));

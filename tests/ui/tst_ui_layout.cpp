@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -63,12 +63,12 @@ void TestLayout::alignedControlsFollowHostResizes()
     auto *client = new TPanel(host);
     auto *bottom = new TPanel(host);
     auto *top = new TPanel(host);
-    ui::SetBounds(client, 0, 89, 400, 170);
-    ui::SetBounds(bottom, 0, 259, 400, 41);
-    ui::SetBounds(top, 0, 0, 400, 89);
-    ui::SetAlign(client, alClient);
-    ui::SetAlign(bottom, alBottom);
-    ui::SetAlign(top, alTop);
+    WizardFramework::ui::SetBounds(client, 0, 89, 400, 170);
+    WizardFramework::ui::SetBounds(bottom, 0, 259, 400, 41);
+    WizardFramework::ui::SetBounds(top, 0, 0, 400, 89);
+    WizardFramework::ui::SetAlign(client, alClient);
+    WizardFramework::ui::SetAlign(bottom, alBottom);
+    WizardFramework::ui::SetAlign(top, alTop);
     if (shown) {
         host->Show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
@@ -88,9 +88,9 @@ void TestLayout::hiddenAlignedControlGivesUpItsSpace()
     host->ClientSize(400, 300);
     auto *top = new TPanel(host);
     auto *client = new TPanel(host);
-    ui::SetBounds(top, 0, 0, 400, 50);
-    ui::SetAlign(top, alTop);
-    ui::SetAlign(client, alClient);
+    WizardFramework::ui::SetBounds(top, 0, 0, 400, 50);
+    WizardFramework::ui::SetAlign(top, alTop);
+    WizardFramework::ui::SetAlign(client, alClient);
     QCOMPARE(client->geometry(), QRect(0, 50, 400, 250));
     top->hide();
     QCOMPARE(client->geometry(), QRect(0, 0, 400, 300));
@@ -128,8 +128,8 @@ void TestLayout::anchoredControlFollowsHostResizes()
     auto *host = new TForm;
     host->ClientSize(designClient.width(), designClient.height());
     auto *control = new TPanel(host);
-    ui::SetBounds(control, design.left(), design.top(), design.width(), design.height());
-    ui::SetAnchors(control, TAnchors(anchors));
+    WizardFramework::ui::SetBounds(control, design.left(), design.top(), design.width(), design.height());
+    WizardFramework::ui::SetAnchors(control, TAnchors(anchors));
     host->Show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
 
@@ -167,7 +167,7 @@ void TestLayout::everyControlIsAnItemOfItsHostsLayout()
     auto *panel = new TPanel(host);
     auto *label = new TLabel(host);
     auto *button = new TButton(host);
-    ui::ManualDock(older, host);
+    WizardFramework::ui::ManualDock(older, host);
 
     QLayout *layout = host->layout();
     QVERIFY(layout);
@@ -213,17 +213,17 @@ void TestLayout::sizesComeFromTheShownItems()
     auto *bottom = new TPanel(host);
     auto *client = new TPanel(host);
     auto *free = new TPanel(host);
-    ui::SetBounds(top, 0, 0, 743, 89);
-    ui::SetBounds(bottom, 0, 507, 743, 41);
-    ui::SetBounds(client, 0, 0, 600, 300);
-    ui::SetBounds(free, 600, 50, 100, 80);
-    ui::SetAlign(top, alTop);
-    ui::SetAlign(bottom, alBottom);
+    WizardFramework::ui::SetBounds(top, 0, 0, 743, 89);
+    WizardFramework::ui::SetBounds(bottom, 0, 507, 743, 41);
+    WizardFramework::ui::SetBounds(client, 0, 0, 600, 300);
+    WizardFramework::ui::SetBounds(free, 600, 50, 100, 80);
+    WizardFramework::ui::SetAlign(top, alTop);
+    WizardFramework::ui::SetAlign(bottom, alBottom);
     client->BevelOuter(bvNone); // no frame around what it holds
     auto *inner = new TPanel(client);
-    ui::SetBounds(inner, 0, 0, 120, 41);
-    ui::SetAlign(inner, alTop);
-    ui::SetAlign(client, alClient);
+    WizardFramework::ui::SetBounds(inner, 0, 0, 120, 41);
+    WizardFramework::ui::SetAlign(inner, alTop);
+    WizardFramework::ui::SetAlign(client, alClient);
     bottom->setVisible(bottomShown);
 
     QLayout *layout = host->layout();
@@ -239,16 +239,16 @@ void TestLayout::controlShownInANeverShownHostIsPlacedAtOnce()
     auto *host = new TForm;
     host->ClientSize(400, 100);
     auto *right = new TButton(host);
-    ui::SetBounds(right, 300, 10, 90, 25);
-    ui::SetAnchors(right, akTop | akRight);
+    WizardFramework::ui::SetBounds(right, 300, 10, 90, 25);
+    WizardFramework::ui::SetAnchors(right, akTop | akRight);
     right->hide();
     host->ClientSize(500, 100);
     right->show();
     QCOMPARE(right->geometry(), QRect(400, 10, 90, 25));
 
     auto *top = new TPanel(host);
-    ui::SetBounds(top, 0, 0, 500, 30);
-    ui::SetAlign(top, alTop);
+    WizardFramework::ui::SetBounds(top, 0, 0, 500, 30);
+    WizardFramework::ui::SetAlign(top, alTop);
     QCOMPARE(top->geometry(), QRect(0, 0, 500, 30));
     host->ClientSize(640, 100);
     QCOMPARE(top->geometry(), QRect(0, 0, 640, 30));
@@ -284,16 +284,16 @@ void TestLayout::anyItemIsAnUnalignedControl()
     QWidget *host = form;
     if (inPanel) {
         auto *panel = new TPanel(form); // raised: a frame around its contents
-        ui::SetBounds(panel, 0, 0, 400, 300);
-        ui::SetAlign(panel, alClient);
+        WizardFramework::ui::SetBounds(panel, 0, 0, 400, 300);
+        WizardFramework::ui::SetAlign(panel, alClient);
         host = panel;
     }
     auto *top = new TPanel(host);
-    ui::SetBounds(top, 0, 0, 400, 40);
-    ui::SetAlign(top, alTop);
+    WizardFramework::ui::SetBounds(top, 0, 0, 400, 40);
+    WizardFramework::ui::SetAlign(top, alTop);
     auto *button = new TButton(host);
-    ui::SetBounds(button, 280, 250, 75, 25);
-    ui::SetAnchors(button, akRight | akBottom);
+    WizardFramework::ui::SetBounds(button, 280, 250, 75, 25);
+    WizardFramework::ui::SetAnchors(button, akRight | akBottom);
     const QList<QWidget *> controls = Controls(host);
     const QPoint designCorner = host->contentsRect().bottomRight();
 
@@ -347,7 +347,7 @@ void TestLayout::anyItemIsAnUnalignedControl()
         delete item;
     }
     QCOMPARE(layout->count(), int(controls.size()));
-    ui::Realign(host);
+    WizardFramework::ui::Realign(host);
     QCOMPARE(Controls(host), controls);
 }
 
@@ -364,14 +364,14 @@ void TestLayout::contentsMarginsFrameThePlacement()
     auto *client = new TPanel(host);
     auto *right = new TButton(host);
     auto *left = new TButton(host);
-    ui::SetBounds(top, 0, 0, 400, 50);
-    ui::SetBounds(bottom, 0, 0, 400, 30);
-    ui::SetAlign(top, alTop);
-    ui::SetAlign(bottom, alBottom);
-    ui::SetAlign(client, alClient);
-    ui::SetBounds(right, 300, 100, 50, 20); // 20 from the frame's right edge
-    ui::SetAnchors(right, akTop | akRight);
-    ui::SetBounds(left, 50, 100, 50, 20); // 40 from its left edge, 80 from its top
+    WizardFramework::ui::SetBounds(top, 0, 0, 400, 50);
+    WizardFramework::ui::SetBounds(bottom, 0, 0, 400, 30);
+    WizardFramework::ui::SetAlign(top, alTop);
+    WizardFramework::ui::SetAlign(bottom, alBottom);
+    WizardFramework::ui::SetAlign(client, alClient);
+    WizardFramework::ui::SetBounds(right, 300, 100, 50, 20); // 20 from the frame's right edge
+    WizardFramework::ui::SetAnchors(right, akTop | akRight);
+    WizardFramework::ui::SetBounds(left, 50, 100, 50, 20); // 40 from its left edge, 80 from its top
     host->Show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
 
@@ -415,22 +415,22 @@ void TestLayout::rightToLeftIsTheMirrorImage()
         auto *banner = new TPanel(form);
         auto *side = new TPanel(form);
         auto *client = new TPanel(form);
-        ui::SetBounds(banner, 0, 0, 400, 40);
-        ui::SetBounds(side, 0, 0, 60, 300);
-        ui::SetAlign(banner, alTop);
-        ui::SetAlign(side, alLeft);
-        ui::SetAlign(client, alClient);
+        WizardFramework::ui::SetBounds(banner, 0, 0, 400, 40);
+        WizardFramework::ui::SetBounds(side, 0, 0, 60, 300);
+        WizardFramework::ui::SetAlign(banner, alTop);
+        WizardFramework::ui::SetAlign(side, alLeft);
+        WizardFramework::ui::SetAlign(client, alClient);
         auto *inner = new TButton(client); // at its design place inside the filler
-        ui::SetBounds(inner, 10, 10, 75, 25);
+        WizardFramework::ui::SetBounds(inner, 10, 10, 75, 25);
         auto *right = new TButton(form);
-        ui::SetBounds(right, 300, 60, 75, 25);
-        ui::SetAnchors(right, akTop | akRight);
+        WizardFramework::ui::SetBounds(right, 300, 60, 75, 25);
+        WizardFramework::ui::SetAnchors(right, akTop | akRight);
         auto *stretched = new TPanel(form);
-        ui::SetBounds(stretched, 80, 100, 200, 30);
-        ui::SetAnchors(stretched, akLeft | akRight | akTop);
+        WizardFramework::ui::SetBounds(stretched, 80, 100, 200, 30);
+        WizardFramework::ui::SetAnchors(stretched, akLeft | akRight | akTop);
         auto *centred = new TLabel(form);
-        ui::SetBounds(centred, 100, 150, 120, 20);
-        ui::SetAnchors(centred, NoAnchors);
+        WizardFramework::ui::SetBounds(centred, 100, 150, 120, 20);
+        WizardFramework::ui::SetAnchors(centred, NoAnchors);
         auto *label = new QLabel(QStringLiteral("foreign"));
         label->setGeometry(90, 200, 70, 20);
         form->layout()->addWidget(label);

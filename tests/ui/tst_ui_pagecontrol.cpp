@@ -13,7 +13,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 namespace {
 
@@ -45,7 +45,7 @@ struct Rig {
     explicit Rig(int count, bool tabsVisible = true)
     {
         form->ClientSize(400, 300);
-        ui::SetBounds(pages, 0, 0, 400, 300);
+        WizardFramework::ui::SetBounds(pages, 0, 0, 400, 300);
         for (int i = 0; i < count; ++i)
             sheets << addSheet(QStringLiteral("Sheet%1").arg(i), tabsVisible);
     }
@@ -269,7 +269,7 @@ void TestPageControl::showingAControlInsideASheetActivatesIt()
     QWidget *target = nullptr;
     if (throughForm) {
         auto *docked = new TForm;
-        ui::ManualDock(docked, rig.sheets[2]);
+        WizardFramework::ui::ManualDock(docked, rig.sheets[2]);
         target = docked;
     } else {
         QWidget *host = rig.sheets[2];
@@ -283,7 +283,7 @@ void TestPageControl::showingAControlInsideASheetActivatesIt()
     if (auto *f = qobject_cast<TForm *>(target))
         f->Show();
     else
-        ui::Show(target);
+        WizardFramework::ui::Show(target);
 
     QCOMPARE(rig.pages->ActivePage(), rig.sheets[2]);
     QCOMPARE(rig.shownSheets(), QList<int>{2});
@@ -342,8 +342,8 @@ void TestPageControl::attachingMakesTheSheetTheLastOne()
 void TestPageControl::sheetByIndexOutOfRangeThrows()
 {
     Rig rig(2);
-    QVERIFY_THROWS_EXCEPTION(ui::Error, rig.pages->Pages(2));
-    QVERIFY_THROWS_EXCEPTION(ui::Error, rig.pages->Pages(-1));
+    QVERIFY_THROWS_EXCEPTION(WizardFramework::ui::Error, rig.pages->Pages(2));
+    QVERIFY_THROWS_EXCEPTION(WizardFramework::ui::Error, rig.pages->Pages(-1));
 }
 
 void TestPageControl::deletingASheetRemovesItFromThePageControl()
@@ -510,14 +510,14 @@ void TestPageControl::focusMovesWithTheActiveSheet()
     QFETCH(QString, expected);
 
     Rig rig(2, false);
-    ui::SetBounds(rig.pages, 0, 0, 400, 250);
+    WizardFramework::ui::SetBounds(rig.pages, 0, 0, 400, 250);
     QHash<QString, QWidget *> controls;
     auto *outside = new TButton(rig.form);
-    ui::SetBounds(outside, 10, 260, 75, 25);
+    WizardFramework::ui::SetBounds(outside, 10, 260, 75, 25);
     controls.insert(QStringLiteral("outside"), outside);
     for (const char *name : {"a0", "b0", "b1"}) {
         auto *edit = new TEdit(rig.sheets[name[0] == 'a' ? 0 : 1]);
-        ui::SetBounds(edit, 10, 10 + 30 * (name[1] - '0'), 120, 21);
+        WizardFramework::ui::SetBounds(edit, 10, 10 + 30 * (name[1] - '0'), 120, 21);
         controls.insert(QString::fromLatin1(name), edit);
     }
     rig.pages->ActivePageIndex(focusFirst == QLatin1String("b1") ? 1 : 0);
@@ -555,14 +555,14 @@ void TestPageControl::tablessPageControlStandsForItsSheetInTheTabOrder()
     QFETCH(QString, expected);
 
     Rig rig(2, tabs);
-    ui::SetBounds(rig.pages, 0, 0, 400, 250);
-    ui::SetTabOrder(rig.pages, 0);
+    WizardFramework::ui::SetBounds(rig.pages, 0, 0, 400, 250);
+    WizardFramework::ui::SetTabOrder(rig.pages, 0);
     auto *button = new TButton(rig.form);
-    ui::SetBounds(button, 10, 260, 75, 25);
-    ui::SetTabOrder(button, 1);
+    WizardFramework::ui::SetBounds(button, 10, 260, 75, 25);
+    WizardFramework::ui::SetTabOrder(button, 1);
     auto *edit = new TEdit(rig.sheets[1]);
-    ui::SetBounds(edit, 10, 10, 120, 21);
-    ui::ApplyTabOrder(rig.form);
+    WizardFramework::ui::SetBounds(edit, 10, 10, 120, 21);
+    WizardFramework::ui::ApplyTabOrder(rig.form);
     if (activeBeforeShow)
         rig.pages->ActivePageIndex(1);
     rig.form->Show();

@@ -14,7 +14,7 @@
 
 #include <limits>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 namespace {
 // The wizard's bar: 273 x 15 inside a panel of a shown form.
@@ -26,8 +26,8 @@ struct Rig {
     explicit Rig(bool shown = true)
     {
         form->ClientSize(743, 41);
-        ui::SetBounds(panel, 0, 0, 743, 41);
-        ui::SetBounds(bar, 8, 24, 273, 15);
+        WizardFramework::ui::SetBounds(panel, 0, 0, 743, 41);
+        WizardFramework::ui::SetBounds(bar, 8, 24, 273, 15);
         bar->Solid(true);
         if (shown)
             form->Show();

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 
 namespace {
 struct Rig {
@@ -18,7 +18,7 @@ struct Rig {
     Rig()
     {
         form->ClientSize(556, 412);
-        ui::SetBounds(rg, 203, 153, 185, 105);
+        WizardFramework::ui::SetBounds(rg, 203, 153, 185, 105);
         rg->Caption(QStringLiteral("Escolha o tipo de pessoa"));
         rg->Items({QStringLiteral("Pessoa Física"), QStringLiteral("Pessoa Jurídica")});
     }

@@ -54,7 +54,7 @@ void TestScreenFit::fitOnScreen()
     QFETCH(QRect, available);
     QFETCH(QPoint, expected);
 
-    const QPoint got = ui::FitOnScreen(frame, available);
+    const QPoint got = WizardFramework::ui::FitOnScreen(frame, available);
     QCOMPARE(got, expected);
     // Wherever it fits, the whole frame lies inside the area.
     if (frame.width() <= available.width() && frame.height() <= available.height())

@@ -32,7 +32,7 @@ void TestStartup::screenDepthNote()
     QFETCH(int, depth);
     QFETCH(bool, refused);
 
-    const QString note = ui::ScreenDepthNote(depth);
+    const QString note = WizardFramework::ui::ScreenDepthNote(depth);
     QCOMPARE(!note.isEmpty(), refused);
     if (!refused)
         return;
@@ -42,8 +42,8 @@ void TestStartup::screenDepthNote()
     const QRegularExpressionMatch m = least.match(note);
     QVERIFY2(m.hasMatch(), qPrintable(note));
     const int asked = m.captured(1).toInt();
-    QVERIFY2(ui::ScreenDepthNote(asked).isEmpty(), qPrintable(note));
-    QVERIFY2(!ui::ScreenDepthNote(asked - 1).isEmpty(), qPrintable(note));
+    QVERIFY2(WizardFramework::ui::ScreenDepthNote(asked).isEmpty(), qPrintable(note));
+    QVERIFY2(!WizardFramework::ui::ScreenDepthNote(asked - 1).isEmpty(), qPrintable(note));
 }
 
 QTEST_APPLESS_MAIN(TestStartup)

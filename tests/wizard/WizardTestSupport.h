@@ -14,7 +14,7 @@
 #include <QMetaType>
 #include <QTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 Q_DECLARE_METATYPE(TPageReturnSet)
@@ -67,7 +67,7 @@ inline TForm *pageForm(const QString &name)
     f->Caption(name);
     f->ClientSize(556, 412);
     auto *lbl = new TLabel(f);
-    ui::SetBounds(lbl, 16, 8, 65, 13);
+    WizardFramework::ui::SetBounds(lbl, 16, 8, 65, 13);
     lbl->Caption(name);
     return f;
 }

@@ -177,7 +177,7 @@ private Q_SLOTS:
     {
         const QSize file = QImage(QStringLiteral(":/wizard/banner.png")).size(); // the 1x picture
         QCOMPARE(file, QSize(750, 81));
-        ui::ImageView view;
+        WizardFramework::ui::ImageView view;
         view.setPicture(WizardFramework::BannerPicture());
         QCOMPARE(view.sizeHint(), file);
         QCOMPARE(view.picture().size(), file);
@@ -199,7 +199,7 @@ private Q_SLOTS:
     void pictureKeepsItsShape()
     {
         QFETCH(QSize, size);
-        ui::ImageView view;
+        WizardFramework::ui::ImageView view;
         view.setPicture(WizardFramework::BannerPicture());
         view.setStretched(true);
         view.setAspectRatioMode(Qt::KeepAspectRatioByExpanding);

@@ -507,10 +507,10 @@ private Q_SLOTS:
         Wizard *w = f.w;
         const auto misuse = [w] {
             w->addPage(w->page(QStringLiteral("a")), QStringLiteral("a"));
-            ui::Dispatch(w, [] { throw ui::Error("from the forms layer"); });
+            WizardFramework::ui::Dispatch(w, [] { throw WizardFramework::ui::Error("from the forms layer"); });
         };
         CategoryLog categories;
-        const ui::ExceptionSink sink = ui::SetExceptionSink(nullptr); // as with no application handler
+        const WizardFramework::ui::ExceptionSink sink = WizardFramework::ui::SetExceptionSink(nullptr); // as with no application handler
         misuse();
         QCOMPARE(categories.take(), QStringList({
             "wizardframework.wizard: Wizard::addPage: a page named \"a\" exists already",
@@ -518,29 +518,29 @@ private Q_SLOTS:
         QLoggingCategory::setFilterRules(QStringLiteral("wizardframework.*.warning=false"));
         misuse();
         QLoggingCategory::setFilterRules(QString());
-        ui::SetExceptionSink(sink);
+        WizardFramework::ui::SetExceptionSink(sink);
         QCOMPARE(categories.take(), QStringList());
     }
 
     // Held keys are watched application-wide only while a wizard shows.
     void theHeldKeyWatchGoesWithTheLastWizard()
     {
-        QVERIFY(!ui::IsWatchingHeldKeys());
+        QVERIFY(!WizardFramework::ui::IsWatchingHeldKeys());
         {
             Fixture one;
             Fixture two;
-            QVERIFY(!ui::IsWatchingHeldKeys()); // made, not shown
+            QVERIFY(!WizardFramework::ui::IsWatchingHeldKeys()); // made, not shown
             QVERIFY(one.show());
             QVERIFY(two.show());
-            QVERIFY(ui::IsWatchingHeldKeys());
+            QVERIFY(WizardFramework::ui::IsWatchingHeldKeys());
             one.w->hide();
-            QVERIFY(ui::IsWatchingHeldKeys());
+            QVERIFY(WizardFramework::ui::IsWatchingHeldKeys());
             two.w->reject();
-            QVERIFY(!ui::IsWatchingHeldKeys());
+            QVERIFY(!WizardFramework::ui::IsWatchingHeldKeys());
             QVERIFY(one.show());
-            QVERIFY(ui::IsWatchingHeldKeys());
+            QVERIFY(WizardFramework::ui::IsWatchingHeldKeys());
         } // deleted while shown
-        QVERIFY(!ui::IsWatchingHeldKeys());
+        QVERIFY(!WizardFramework::ui::IsWatchingHeldKeys());
     }
 
 private:

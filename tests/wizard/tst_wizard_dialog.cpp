@@ -547,9 +547,9 @@ private Q_SLOTS:
         Ui::ContactPage ui;
         ui.setupUi(designed);
         w.addPage(designed, QStringLiteral("designed"));
-        auto *form = new ui::TForm;
-        auto *formEdit = new ui::TEdit(form);
-        ui::SetBounds(formEdit, 8, 8, 120, 21);
+        auto *form = new WizardFramework::ui::TForm;
+        auto *formEdit = new WizardFramework::ui::TEdit(form);
+        WizardFramework::ui::SetBounds(formEdit, 8, 8, 120, 21);
         w.addPage(form, QStringLiteral("form"));
         w.setPageDescription(designed, QStringLiteral("How to reach you"));
         w.show();

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 using namespace wizardtest;
@@ -101,7 +101,7 @@ void TestWizardForm::formAndComponentSettings()
     const QList<TcxButton *> buttons = navigationButtons(wizard);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(buttons[i]->Caption(), captions[i]);
-        QCOMPARE(buttons[i]->metaObject()->className(), "TcxButton");
+        QCOMPARE(OwnClassName(buttons[i]), "TcxButton");
         QVERIFY(!buttons[i]->isHidden()); // all visible until a page applies flags
         QVERIFY(buttons[i]->styleSheet().isEmpty()); // the platform's native look
     }
@@ -117,7 +117,7 @@ void TestWizardForm::tabGoesFromThePageToAvancarVoltarFinalizarCancelar()
     auto *wizard = new TfrmWizard;
     TForm *page = pageForm(QStringLiteral("PF"));
     auto *edit = new TEdit(page);
-    ui::SetBounds(edit, 112, 16, 121, 21);
+    WizardFramework::ui::SetBounds(edit, 112, 16, 121, 21);
     wizard->Show();
     QVERIFY(QTest::qWaitForWindowActive(wizard));
     wizard->iMostrar(1, QStringLiteral("PessoaFisica"), {}, aAvancar, page, {prRetornable});
@@ -179,8 +179,8 @@ void TestWizardForm::dockedPageFillsThePageAreaAndCentresUnanchoredControls()
     auto *home = new TForm;
     home->ClientSize(556, 412);
     auto *rg1 = new TRadioGroup(home);
-    ui::SetBounds(rg1, 203, 153, 185, 105);
-    ui::SetAnchors(rg1, NoAnchors);
+    WizardFramework::ui::SetBounds(rg1, 203, 153, 185, 105);
+    WizardFramework::ui::SetAnchors(rg1, NoAnchors);
     wizard->Show();
     QVERIFY(QTest::qWaitForWindowExposed(wizard));
 

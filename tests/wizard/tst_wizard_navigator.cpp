@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 using namespace wizardtest;
@@ -301,7 +301,7 @@ void TestNavigator::formDockedAgainByANewerPageStaysInView()
     TTabSheet *older = nav.Pagina(0)->Sheet();
     TTabSheet *newer = nav.Pagina(1)->Sheet();
     QCOMPARE(ender->parentWidget(), newer);
-    QCOMPARE(ui::ControlCount(older), 0);
+    QCOMPARE(WizardFramework::ui::ControlCount(older), 0);
 
     // Using the older page selects its empty sheet by caption, then showing
     // the form brings the newer sheet back.

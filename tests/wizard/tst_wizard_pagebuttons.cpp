@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 // A user's own button class derived from TcxButton (global, with Q_OBJECT,

@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 using namespace wizardtest;

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QtTest>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 using namespace wizardtest;
@@ -72,7 +72,7 @@ void TestWizardScreenshot::pageAndButtonsAreDrawnWhereTheyBelong()
     qInfo("saved %s", qPrintable(path));
     QCOMPARE(img.size(), QSize(743, 548));
 
-    const QColor face = ui::BtnFace();
+    const QColor face = WizardFramework::ui::BtnFace();
     const auto onPanel = [&](QWidget *w) { return QRect(w->mapTo(FWizard, QPoint(0, 0)), w->size()); };
 
     // The page's label is drawn in the page area, at its place in the page.
@@ -93,7 +93,7 @@ void TestWizardScreenshot::bannerCoversTheTopWithTheInformationOverIt()
     if (!QFile::exists(QStringLiteral(":/wizard/banner.png")))
         QSKIP("the banner resource :/wizard/banner.png is not built in");
     const QImage img = grabWizard();
-    const QColor face = ui::BtnFace();
+    const QColor face = WizardFramework::ui::BtnFace();
 
     // The banner, stretched over the whole top strip.
     QVERIFY(shareDiffering(img, QRect(0, 0, 743, 89), face) > 0.9);

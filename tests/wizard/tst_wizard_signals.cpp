@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-using namespace ui;
+using namespace WizardFramework::ui;
 using namespace WizardFramework;
 
 using namespace wizardtest;

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// The forms' "MS Sans Serif" with a pixel height: its first installed
 /// stand-in (InstallFontSubstitutes()), asked for by name.
@@ -23,4 +23,4 @@ QColor BtnText(); ///< The platform's button text colour.
 void SetColor(QWidget *w, const QColor &background); ///< Fills @p w's background with @p background.
 void SetFontColor(QWidget *w, const QColor &text); ///< Draws @p w's text in @p text.
 
-} // namespace ui
+} // namespace WizardFramework::ui

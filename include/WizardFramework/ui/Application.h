@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// Called with the note for a person when the platform plugin cannot start.
 /// Qt cannot carry on from there: the handler ends the program (should it
@@ -62,4 +62,4 @@ private:
 /// The application object of the running program, if one exists.
 extern TApplication *Application;
 
-} // namespace ui
+} // namespace WizardFramework::ui

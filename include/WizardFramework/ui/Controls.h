@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// Where a control sits in its host: along an edge, filling what is left, or
 /// at its own rectangle (placed by its anchors).
@@ -97,4 +97,8 @@ QList<QWidget *> Controls(const QWidget *host);
 int ControlCount(const QWidget *host); ///< How many controls Controls() lists.
 QWidget *Control(const QWidget *host, int index); ///< The @p index th of Controls(); throws ui::Error when out of range.
 
-} // namespace ui
+/// @p o's run-time class name without its namespace ("TcxButton" for a
+/// WizardFramework::ui::TcxButton): the name forms compare controls by.
+const char *OwnClassName(const QObject *o);
+
+} // namespace WizardFramework::ui

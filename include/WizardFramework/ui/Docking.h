@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// The control leaves its earlier host and becomes a child of host, without
 /// a frame when it was a window, placed by its host's alignment layout.
@@ -13,4 +13,4 @@ namespace ui {
 /// when either no longer exists or the control is not one of the layer's.
 void ManualDock(QWidget *control, QWidget *host);
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -17,7 +17,7 @@
 /// The forms-and-controls layer on Qt 6 Widgets: the application object,
 /// forms, controls, docking, alignment and anchors, and the guarded dispatch
 /// every event handler runs through.
-namespace ui {
+namespace WizardFramework::ui {
 
 using TObject = QObject; ///< the sender of an event
 using TWinControl = QWidget; ///< a control that can host others
@@ -64,4 +64,4 @@ void ReportException(std::exception_ptr e) noexcept;
 /// The message of @p e (what() of a std::exception), or a generic text.
 QString DescribeException(std::exception_ptr e);
 
-} // namespace ui
+} // namespace WizardFramework::ui

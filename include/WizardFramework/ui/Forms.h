@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// What closing a form does; the close handler may change it.
 enum TCloseAction : std::uint8_t {
@@ -123,4 +123,4 @@ void Show(QWidget *w);
 /// The top-most form holding w (topForm) or the nearest one; nullptr if none.
 TForm *GetParentForm(QWidget *w, bool topForm = true);
 
-} // namespace ui
+} // namespace WizardFramework::ui

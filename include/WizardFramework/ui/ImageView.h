@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// A picture drawn at the widget's size (stretched) or at its own, at the
 /// screen's device pixel ratio. Screen readers hear it as a graphic named by
@@ -47,4 +47,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// A picture drawn at the control's size (stretched) or at its own, at the
 /// screen's device pixel ratio (an ImageView that is a control of the layer).
@@ -68,4 +68,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace ui
+} // namespace WizardFramework::ui

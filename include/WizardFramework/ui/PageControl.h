@@ -14,7 +14,7 @@
 
 class QTabBar;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 class TTabSheet;
 
@@ -108,4 +108,4 @@ private:
 /// Makes the nearest sheet holding w the active sheet of its page control.
 void ActivateHostSheet(QWidget *w);
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// A progress bar that redraws itself at once, without waiting for the event
 /// loop, whenever a new value changes its filled length by a device pixel or
@@ -63,4 +63,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace ui
+} // namespace WizardFramework::ui

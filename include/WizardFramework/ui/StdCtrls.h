@@ -15,7 +15,7 @@
 
 class QRadioButton;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// A panel's outer edge.
 enum TBevelCut : std::uint8_t {
@@ -139,13 +139,12 @@ public:
     void Text(const QString &t) { setText(t); } ///< Sets the text.
 };
 
-} // namespace ui
-
-/// The push button the wizard's navigation uses; pages find it by its exact
-/// run-time class name, so it stays outside the namespace: its class name
-/// reads "TcxButton".
-class TcxButton : public ui::TButtonControl {
+/// The push button the wizard's navigation uses. Pages find it by its own
+/// class name, "TcxButton", without the namespace (OwnClassName()).
+class TcxButton : public TButtonControl {
     Q_OBJECT
 public:
-    explicit TcxButton(QWidget *parent) : ui::TButtonControl(parent) {} ///< A button in @p parent.
+    explicit TcxButton(QWidget *parent) : TButtonControl(parent) {} ///< A button in @p parent.
 };
+
+} // namespace WizardFramework::ui

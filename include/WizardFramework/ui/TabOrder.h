@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace WizardFramework::ui {
 
 /// Tab order numbers within a parent, as designed.
 void SetTabOrder(QWidget *w, int order);
@@ -15,4 +15,4 @@ int TabOrder(const QWidget *w); ///< @p w's tab order number; -1 when it has non
 /// order first, then creation order, then Qt's own.
 void ApplyTabOrder(QWidget *w);
 
-} // namespace ui
+} // namespace WizardFramework::ui

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace ui {
+namespace WizardFramework::ui {
 class TPageControl;
 }
 

@@ -174,10 +174,10 @@ public:
     // Components, in declaration order; they belong to the form.
     ui::TPageControl *pgcWizard; ///< Hosts one sheet per page.
     ui::TPanel *pnlWizard; ///< The bottom panel with the navigation buttons.
-    TcxButton *btnCancelar; ///< Cancelar (cancel).
-    TcxButton *btnRetroceder; ///< Voltar (back).
-    TcxButton *btnAvancar; ///< Avançar (next).
-    TcxButton *btnFinaizar; ///< Finalizar (finish).
+    ui::TcxButton *btnCancelar; ///< Cancelar (cancel).
+    ui::TcxButton *btnRetroceder; ///< Voltar (back).
+    ui::TcxButton *btnAvancar; ///< Avançar (next).
+    ui::TcxButton *btnFinaizar; ///< Finalizar (finish).
     ui::TLabel *lblInfo; ///< The information label over the banner: the page's description.
     ui::TLabel *lblSite; ///< The site's address in the bottom panel.
     ui::TJvSpecialProgress *pbarWizard; ///< A progress bar in the bottom panel, hidden at first.
