@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace WizardFramework::ui {
 
 namespace {
@@ -228,6 +230,27 @@ void TButtonControl::keyPressEvent(QKeyEvent *event)
     click(); // the clicked path: pressed, released, clicked, then the handler
 }
 
+namespace {
+
+// Qt's grid with the style's margins and spacing. Where a group is drawn
+// shorter than the style's top and bottom margins allow, the margins give
+// way before the items do, so every item keeps its whole height.
+class RadioItemsLayout final : public QGridLayout {
+public:
+    using QGridLayout::QGridLayout;
+
+    void setGeometry(const QRect &rect) override
+    {
+        const QMargins m = contentsMargins();
+        const int shortfall = std::clamp(minimumSize().height() - rect.height(), 0, m.top() + m.bottom());
+        const int fromTop = std::min(m.top(), (shortfall + 1) / 2);
+        const int fromBottom = std::min(m.bottom(), shortfall - fromTop);
+        QGridLayout::setGeometry(rect.adjusted(0, -(shortfall - fromBottom), 0, fromBottom));
+    }
+};
+
+} // namespace
+
 struct TRadioGroup::Private final : ControlFactsPrivate {
     QGridLayout *layout = nullptr; // owned by the group box, as its layout
     QButtonGroup *group = nullptr; // a child of the group box
@@ -246,7 +269,7 @@ TRadioGroup::TRadioGroup(QWidget *parent)
     p.group->setExclusive(true);
     // Qt's grid with the style's margins and spacing, below the caption;
     // the designer's size stays.
-    p.layout = new QGridLayout(this);
+    p.layout = new RadioItemsLayout(this);
     p.layout->setSizeConstraint(QLayout::SetNoConstraint);
 }
 

@@ -764,7 +764,7 @@ QSize Wizard::Private::roomForPages() const
 {
     const QSize all = room();
     const int margin = q->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, q);
-    const int chrome = banner->minimumSizeHint().height() + 2 * margin + buttonRow->minimumSizeHint().height();
+    const int chrome = banner->minimumSizeHint().height() + 2 * margin + buttonRow->leastHeight();
     return QSize(std::max(0, all.width() - 2 * margin), std::max(0, all.height() - chrome));
 }
 

@@ -2,11 +2,11 @@
 #include "WizardBanner_p.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace WizardFramework {
 
@@ -16,13 +16,28 @@ namespace {
 // narrowest a wizard opens (Wizard::sizeHint()).
 constexpr int kUnplacedWidth = 500;
 
+// Around the panel, and around the texts inside it.
+constexpr QMargins kOuter(8, 6, 8, 6);
+constexpr QMargins kInner(8, 6, 8, 6);
+constexpr int kTextSpacing = 2; // between the title and the description
+
 QLabel *textLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     label->setVisible(false); // until it has a text
+    // Placed by the banner: sized now, so that showing it does not size it
+    // to its hint, a costly text layout for a word-wrapped label.
+    label->resize(0, 0);
     return label;
+}
+
+// The panel's width in a banner @p width wide: the trailing two thirds, so
+// the picture shows on the leading third and around the panel.
+int panelWidth(int width)
+{
+    return std::max(0, (width - kOuter.left() - kOuter.right()) * 2 / 3);
 }
 
 } // namespace
@@ -45,44 +60,28 @@ WizardBanner::WizardBanner(QWidget *parent)
     m_panel->setAutoFillBackground(true);
     m_panel->setBackgroundRole(QPalette::Window);
     m_panel->setForegroundRole(QPalette::WindowText);
-    m_title = textLabel(m_panel);
-    m_title->setObjectName(QStringLiteral("bannerTitle")); // for style sheets and tests
-
-    QFont bold; // only the weight: size and family still follow the banner's font
-    bold.setBold(true);
-    m_title->setFont(bold);
+    m_panel->resize(0, 0); // placed by the banner, as the labels
     m_description = textLabel(m_panel);
     m_description->setObjectName(QStringLiteral("bannerDescription"));
-
-    auto *texts = new QVBoxLayout(m_panel);
-    texts->setContentsMargins(8, 6, 8, 6);
-    texts->setSpacing(2);
-    texts->addStretch(1);
-    texts->addWidget(m_title);
-    texts->addWidget(m_description);
-    texts->addStretch(1);
-
-    // The picture shows on the leading third and around the panel.
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 6, 8, 6);
-    row->addStretch(1);
-    row->addWidget(m_panel, 2);
+    // Placed by hand, not by layouts: a word-wrapped label in a box layout
+    // lays its text out for its size hint, its minimum and its height for a
+    // width each time the window asks, and a wizard opening asks often.
 }
 
 WizardBanner::~WizardBanner() = default;
 
 void WizardBanner::setTitle(const QString &title)
 {
-    if (title == m_title->text())
+    if (title == this->title())
         return;
-    m_title->setText(title);
+    titleLabel()->setText(title);
     m_title->setVisible(!title.isEmpty());
     textsChanged();
 }
 
 QString WizardBanner::title() const
 {
-    return m_title->text();
+    return m_title ? m_title->text() : QString();
 }
 
 void WizardBanner::setDescription(const QString &description)
@@ -110,8 +109,17 @@ ui::ImageView *WizardBanner::pictureView() const
     return m_picture;
 }
 
+// Made when first asked for: most pages have no title.
 QLabel *WizardBanner::titleLabel() const
 {
+    if (!m_title) {
+        m_title = textLabel(m_panel);
+        m_title->setObjectName(QStringLiteral("bannerTitle")); // for style sheets and tests
+        QFont bold; // only the weight: size and family still follow the banner's font
+        bold.setBold(true);
+        m_title->setFont(bold);
+        m_title->stackUnder(m_description); // the tab and reading order: title first
+    }
     return m_title;
 }
 
@@ -130,14 +138,58 @@ int WizardBanner::heightForWidth(int width) const
     for (int i : {0, 1})
         if (width == m_cachedWidth[i])
             return m_cachedHeight[i];
-    QLayout *l = layout();
-    const int text = l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
-    // The picture's logical height, whatever the screen's pixel ratio.
+    const int texts = textsHeight(panelWidth(width) - kInner.left() - kInner.right());
     m_cachedWidth[1] = m_cachedWidth[0];
     m_cachedHeight[1] = m_cachedHeight[0];
     m_cachedWidth[0] = width;
-    m_cachedHeight[0] = std::max(text, m_picture->sizeHint().height());
+    // The picture's logical height, whatever the screen's pixel ratio.
+    m_cachedHeight[0] = std::max(kOuter.top() + kInner.top() + texts + kInner.bottom() + kOuter.bottom(),
+                                 m_picture->sizeHint().height());
     return m_cachedHeight[0];
+}
+
+// The title and description shown, one above the other, at @p width.
+int WizardBanner::textsHeight(int width) const
+{
+    const LineHeights h = labelHeights(width);
+    return h.title + h.description + (h.title > 0 && h.description > 0 ? kTextSpacing : 0);
+}
+
+// Each label's height at @p width, 0 for a hidden one. A label lays its
+// text out afresh each time it is asked, and the banner asks for its hint
+// width and its own over and over while a window opens: the last two
+// widths are kept.
+WizardBanner::LineHeights WizardBanner::labelHeights(int width) const
+{
+    width = std::max(1, width);
+    for (const LineHeights &h : m_heights)
+        if (h.width == width)
+            return h;
+    const auto heightOf = [width](const QLabel *label) {
+        return !label || label->isHidden() ? 0 : label->heightForWidth(width);
+    };
+    m_heights[1] = m_heights[0];
+    m_heights[0] = LineHeights{width, heightOf(m_title), heightOf(m_description)};
+    return m_heights[0];
+}
+
+// The panel on the trailing two thirds, the texts centred on it.
+void WizardBanner::place()
+{
+    const QRect inside = rect().marginsRemoved(kOuter);
+    const int panelW = panelWidth(width());
+    const QRect panel = QStyle::visualRect(layoutDirection(), rect(),
+                                           QRect(inside.right() + 1 - panelW, inside.top(), panelW, inside.height()));
+    m_panel->setGeometry(panel);
+    const QRect texts = QRect(QPoint(0, 0), panel.size()).marginsRemoved(kInner);
+    const LineHeights h = labelHeights(texts.width());
+    int y = texts.top() + std::max(0, texts.height() - textsHeight(texts.width())) / 2;
+    for (auto [label, height] : {std::pair(m_title, h.title), std::pair(m_description, h.description)}) {
+        if (!label || label->isHidden())
+            continue;
+        label->setGeometry(texts.left(), y, texts.width(), height);
+        y += height + kTextSpacing;
+    }
 }
 
 bool WizardBanner::hasHeightForWidth() const
@@ -163,6 +215,10 @@ bool WizardBanner::event(QEvent *event)
     case QEvent::StyleChange:
         textsChanged();
         break;
+    case QEvent::LayoutDirectionChange:
+        if (testAttribute(Qt::WA_Resized))
+            place();
+        break;
     default:
         break;
     }
@@ -173,17 +229,20 @@ void WizardBanner::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_picture->setGeometry(rect());
+    place();
     refit(); // a new width may need another height
 }
 
 void WizardBanner::textsChanged()
 {
     m_cachedWidth[0] = m_cachedWidth[1] = -1;
+    m_heights[0] = m_heights[1] = LineHeights{};
     // Before a layout has placed the banner there is no width to work the
     // height out for: the layout asks for the size hints when it is needed.
-    if (testAttribute(Qt::WA_Resized))
+    if (testAttribute(Qt::WA_Resized)) {
+        place();
         refit();
-    else
+    } else
         updateGeometry();
 }
 

@@ -57,12 +57,20 @@ protected:
 
 private:
     void refit();
+    void place();
     void textsChanged();
+    int textsHeight(int width) const;
+    struct LineHeights {
+        int width = -1;
+        int title = 0;
+        int description = 0;
+    };
+    LineHeights labelHeights(int width) const;
     int currentWidth() const;
 
     ui::ImageView *m_picture = nullptr;
     QWidget *m_panel = nullptr;
-    QLabel *m_title = nullptr;
+    mutable QLabel *m_title = nullptr; // made on first use
     QLabel *m_description = nullptr;
     int m_height = -1; // what sizeHint() last answered
     // The last two heights worked out, by width: a label's height-for-width
@@ -70,6 +78,7 @@ private:
     // opens the layouts ask over and over for its hint width and its own.
     mutable int m_cachedWidth[2] = {-1, -1};
     mutable int m_cachedHeight[2] = {-1, -1};
+    mutable LineHeights m_heights[2];
 };
 
 } // namespace WizardFramework

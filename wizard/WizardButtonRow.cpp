@@ -83,6 +83,20 @@ QList<QAbstractButton *> WizardButtonRow::buttonsInRowOrder() const
     return out;
 }
 
+// The row's least height from what its widgets have cached: the window asks
+// for it over and over while it opens, and the layout's own answer is
+// worked out afresh after every change to the row. A widget's hint is never
+// less than the least height the row's layout takes from it.
+int WizardButtonRow::leastHeight() const
+{
+    int height = 0;
+    for (int i = 0; i < m_layout->count(); ++i)
+        if (const QWidget *w = m_layout->itemAt(i)->widget(); w && !w->isHidden())
+            height = std::max({height, w->sizeHint().height(), w->minimumHeight()});
+    const QMargins m = m_layout->contentsMargins();
+    return height + m.top() + m.bottom();
+}
+
 int WizardButtonRow::buttonLayout() const
 {
     return m_layoutStyle;
@@ -136,6 +150,8 @@ void WizardButtonRow::equaliseNextAndFinish()
     QAbstractButton *finish = m_buttons[Wizard::FinishButton];
     if (!next || !finish)
         return;
+    if (next->text().isEmpty() || finish->text().isEmpty())
+        return; // not named yet: the layout request their texts make comes back here
     const int width = std::max(next->sizeHint().width(), finish->sizeHint().width());
     if (next->minimumWidth() != width)
         next->setMinimumWidth(width);

@@ -48,6 +48,7 @@ public:
     /// left on a right-to-left desktop): the order Tab follows.
     QList<QAbstractButton *> buttonsInRowOrder() const;
     /// The QDialogButtonBox::ButtonLayout the row is arranged in.
+    int leastHeight() const; ///< The least height the row needs, with margins.
     int buttonLayout() const;
     /// Arranges the row again for the window's style (the window calls it
     /// when its style changes: a style set on a window alone does not

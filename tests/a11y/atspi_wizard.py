@@ -27,7 +27,7 @@ def record(event):
         pass
 
 
-def page_change(button, description, focus_role, what):
+def page_change(dialog, button, description, focus_role, what):
     """Presses button; checks what a screen reader was told, in order."""
     events.clear()
     press(button)
@@ -45,7 +45,7 @@ def page_change(button, description, focus_role, what):
               f"{what}: the page area is named '{description}' before the focus arrives")
     else:
         # The bridge does not always pass the name change on: read the name.
-        check(bool(focused) and find(button.getParent().getParent(), R.ROLE_PANEL, description) is not None,
+        check(bool(focused) and find(dialog, R.ROLE_PANEL, description) is not None,
               f"{what}: the page area is named '{description}' when the focus arrives")
     buttons = [e for e in events if gains(e) and e[1] == R.ROLE_PUSH_BUTTON]
     check(not buttons, f"{what}: the focus passes through no button")
@@ -92,11 +92,11 @@ def run():
         return
     wait_for(lambda: any(n.getRole() == R.ROLE_TEXT and has(n, R.STATE_FOCUSED) for n in walk(dialog)),
              "the first field's focus")
-    page_change(nxt, "Read this first", R.ROLE_FILLER, "to the page of text")
-    page_change(nxt, "Where you live", R.ROLE_TEXT, "to the next fields")
+    page_change(dialog, nxt, "Read this first", R.ROLE_FILLER, "to the page of text")
+    page_change(dialog, nxt, "Where you live", R.ROLE_TEXT, "to the next fields")
     back = next((b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON and "Back" in b.name), None)
     if check(back is not None, "Back is a push button"):
-        page_change(back, "Read this first", R.ROLE_FILLER, "back to the page of text")
+        page_change(dialog, back, "Read this first", R.ROLE_FILLER, "back to the page of text")
 
 
 if __name__ == "__main__":
