@@ -123,18 +123,18 @@ def press(node):
     action.doAction(0)
 
 
-def application():
+def application(name="FormTestaWizard"):
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "FormTestaWizard":
+        if app is not None and app.name == name:
             return app
     return None
 
 
-def main():
-    program = sys.argv[1]
+def run_against(program, checks):
+    """Starts program, runs checks against it, stops it; the exit status."""
     proc = subprocess.Popen([program])
     try:
-        run()
+        checks()
     finally:
         proc.terminate()
         try:
@@ -143,6 +143,10 @@ def main():
             proc.kill()
     print(f"{passed} passed, {failed} failed")
     return 1 if failed or not passed else 0
+
+
+def main():
+    return run_against(sys.argv[1], run)
 
 
 def run():

@@ -8,12 +8,11 @@ way. The size grip is named.
 Usage: atspi_wizard.py PROGRAM   (inside an X and D-Bus session: atspi_session.sh)
 Prints one line per check and "N passed, N failed"; exits 1 on any failure.
 """
-import subprocess
 import sys
 
 import pyatspi
 
-from atspi_read import R, check, find, has, press, pump, wait_for, walk
+from atspi_read import R, application, check, find, has, press, pump, wait_for, walk
 import atspi_read
 
 events = []
@@ -53,25 +52,7 @@ def page_change(dialog, button, description, focus_role, what):
 
 
 def main():
-    program = sys.argv[1]
-    proc = subprocess.Popen([program])
-    try:
-        run()
-    finally:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-    print(f"{atspi_read.passed} passed, {atspi_read.failed} failed")
-    return 1 if atspi_read.failed or not atspi_read.passed else 0
-
-
-def application(name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == name:
-            return app
-    return None
+    return atspi_read.run_against(sys.argv[1], run)
 
 
 def run():

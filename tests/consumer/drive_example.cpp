@@ -34,7 +34,7 @@ void expect(bool ok, const char *what)
 QString buttons(TfrmWizard *w)
 {
     QString out;
-    const TcxButton *all[] = {w->btnCancelar, w->btnRetroceder, w->btnAvancar, w->btnFinaizar};
+    const WizardFramework::ui::TcxButton *all[] = {w->btnCancelar, w->btnRetroceder, w->btnAvancar, w->btnFinaizar};
     for (int i = 0; i < 4; ++i)
         out += all[i]->isHidden() ? QLatin1Char('.') : QLatin1Char("CVAF"[i]);
     return out;

@@ -24,7 +24,7 @@ foreach(page IN LISTS pages)
   endif()
 endforeach()
 foreach(expected "classWizardFramework_1_1Wizard.html:#include &lt;WizardFramework/Wizard&gt;"
-                 "classui_1_1TForm.html:#include &lt;WizardFramework/ui/Forms.h&gt;")
+                 "classWizardFramework_1_1ui_1_1TForm.html:#include &lt;WizardFramework/ui/Forms.h&gt;")
   string(REGEX REPLACE ":.*" "" name "${expected}")
   string(REGEX REPLACE "^[^:]*:" "" want "${expected}")
   file(READ "${HTML}/${name}" html)

@@ -130,6 +130,16 @@ private:
     QDialogButtonBox::ButtonLayout m_layout;
 };
 
+// Every button the row can show (Help and an action button among them), in
+// the order @p style gives, in the direction asked.
+void withFullRow(Wizard &w, QStyle *style, bool rightToLeft)
+{
+    w.setStyle(style);
+    w.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    w.setHelpButtonVisible(true);
+    w.addActionButton(new QPushButton(QStringLiteral("Import…")));
+}
+
 // The row's visible buttons, leftmost first, as role letters: H(elp),
 // A(ction), B(ack), N(ext), F(inish), C(ancel).
 QString rowFromLeft(const Wizard &w)
@@ -277,11 +287,8 @@ private Q_SLOTS:
         QFETCH(QString, last);
         ButtonOrderStyle style(layout);
         Wizard w;
-        w.setStyle(&style);
-        w.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        withFullRow(w, &style, rightToLeft);
         addAccountPages(w);
-        w.setHelpButtonVisible(true);
-        w.addActionButton(new QPushButton(QStringLiteral("Import…")));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
@@ -342,10 +349,7 @@ private Q_SLOTS:
         QFETCH(QStringList, walk);
         ButtonOrderStyle style(layout);
         Wizard w;
-        w.setStyle(&style);
-        w.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        w.setHelpButtonVisible(true);
-        w.addActionButton(new QPushButton(QStringLiteral("Import…")));
+        withFullRow(w, &style, rightToLeft);
         w.addPage(new QLabel(QStringLiteral("Welcome.")), QStringLiteral("intro"));
         addAccountPages(w); // pages added after the row: their fields still come first
         w.show();
