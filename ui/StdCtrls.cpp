@@ -9,10 +9,10 @@
 
 #include <QAccessibleWidget>
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -232,27 +232,102 @@ void TButtonControl::keyPressEvent(QKeyEvent *event)
 
 namespace {
 
-// Qt's grid with the style's margins and spacing. Where a group is drawn
-// shorter than the style's top and bottom margins allow, the margins give
-// way before the items do, so every item keeps its whole height.
-class RadioItemsLayout final : public QGridLayout {
+// The items column by column, the rows sharing the height evenly, inside the
+// style's layout margins and with its spacing between the columns, each
+// item at most its own height, centred in its row, mirrored right to left.
+// Where a group is drawn shorter than the style's top and bottom margins
+// allow, the margins give way before the items do, so every item keeps its
+// whole height. (Qt's grid does the same work over again for every hint the
+// group is asked for, and a form shows many groups.)
+class RadioItemsLayout final : public QLayout {
 public:
-    using QGridLayout::QGridLayout;
+    using QLayout::QLayout;
+    ~RadioItemsLayout() override { qDeleteAll(m_items); }
+
+    void setColumns(int columns)
+    {
+        m_columns = std::max(1, columns);
+        invalidate();
+    }
+
+    void addItem(QLayoutItem *item) override { m_items << item; }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem *takeAt(int index) override
+    {
+        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    }
 
     void setGeometry(const QRect &rect) override
     {
-        const QMargins m = contentsMargins();
-        const int shortfall = std::clamp(minimumSize().height() - rect.height(), 0, m.top() + m.bottom());
-        const int fromTop = std::min(m.top(), (shortfall + 1) / 2);
-        const int fromBottom = std::min(m.bottom(), shortfall - fromTop);
-        QGridLayout::setGeometry(rect.adjusted(0, -(shortfall - fromBottom), 0, fromBottom));
+        QLayout::setGeometry(rect);
+        const Grid g = grid();
+        if (g.rows == 0)
+            return;
+        const QMargins m = margins();
+        const int needed = g.rows * g.cell.height() + (g.rows - 1) * g.rowSpacing;
+        const int shortfall = std::clamp(needed + m.top() + m.bottom() - rect.height(), 0, m.top() + m.bottom());
+        const int fromBottom = std::min(m.bottom(), shortfall / 2);
+        const int top = rect.top() + m.top() - (shortfall - fromBottom);
+        const int height = rect.bottom() + 1 - (m.bottom() - fromBottom) - top;
+        const int left = rect.left() + m.left();
+        const int width = rect.right() + 1 - m.right() - left;
+        const int colWidth = (width - (g.cols - 1) * g.spacing) / g.cols;
+        const int rowHeight = std::max(1, height / g.rows);
+        for (int i = 0; i < m_items.size(); ++i) {
+            const int c = i / g.rows, r = i % g.rows;
+            const int h = std::min(rowHeight, m_items.at(i)->sizeHint().height());
+            const QRect cell(left + c * (colWidth + g.spacing), top + r * rowHeight + (rowHeight - h) / 2, colWidth, h);
+            // The widget's own rectangle, not the style's layout-item margins.
+            if (QWidget *w = m_items.at(i)->widget())
+                w->setGeometry(QStyle::visualRect(parentWidget()->layoutDirection(), rect, cell));
+        }
     }
+
+    QSize sizeHint() const override
+    {
+        const Grid g = grid();
+        const QMargins m = margins();
+        if (g.rows == 0)
+            return QSize(m.left() + m.right(), m.top() + m.bottom());
+        return QSize(m.left() + g.cols * g.cell.width() + (g.cols - 1) * g.spacing + m.right(),
+                     m.top() + g.rows * g.cell.height() + (g.rows - 1) * g.rowSpacing + m.bottom());
+    }
+    QSize minimumSize() const override { return sizeHint(); }
+
+private:
+    struct Grid {
+        int cols = 0, rows = 0, spacing = 0, rowSpacing = 0;
+        QSize cell;
+    };
+    Grid grid() const
+    {
+        Grid g;
+        const int n = int(m_items.size());
+        if (n == 0)
+            return g;
+        g.cols = std::min(m_columns, n);
+        g.rows = (n + g.cols - 1) / g.cols;
+        const QStyle *style = parentWidget()->style();
+        g.spacing = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, parentWidget());
+        g.rowSpacing = style->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, parentWidget());
+        g.cell = QSize(0, 0);
+        for (const QLayoutItem *item : m_items)
+            g.cell = g.cell.expandedTo(item->sizeHint());
+        return g;
+    }
+    // The style's, as Qt's own layouts take them (contentsMargins() resolves
+    // them from the style while none are set).
+    QMargins margins() const { return contentsMargins(); }
+
+    QList<QLayoutItem *> m_items;
+    int m_columns = 1;
 };
 
 } // namespace
 
 struct TRadioGroup::Private final : ControlFactsPrivate {
-    QGridLayout *layout = nullptr; // owned by the group box, as its layout
+    RadioItemsLayout *layout = nullptr; // owned by the group box, as its layout
     QButtonGroup *group = nullptr; // a child of the group box
     QStringList items;
     QList<QRadioButton *> buttons;
@@ -267,8 +342,8 @@ TRadioGroup::TRadioGroup(QWidget *parent)
     Private &p = priv();
     p.group = new QButtonGroup(this);
     p.group->setExclusive(true);
-    // Qt's grid with the style's margins and spacing, below the caption;
-    // the designer's size stays.
+    // Under the caption, with the style's margins and spacing; the
+    // designer's size stays.
     p.layout = new RadioItemsLayout(this);
     p.layout->setSizeConstraint(QLayout::SetNoConstraint);
 }
@@ -313,21 +388,15 @@ void TRadioGroup::Items(const QStringList &items)
     LayOutNow(this);
 }
 
-// The items column by column, the rows sharing the height evenly.
+// The items in their order, column by column (RadioItemsLayout).
 void TRadioGroup::PlaceItems()
 {
     Private &p = priv();
     while (QLayoutItem *item = p.layout->takeAt(0))
         delete item;
-    const int n = int(p.buttons.size());
-    const int cols = std::max(1, std::min(p.columns, n));
-    const int rows = n > 0 ? (n + cols - 1) / cols : 0;
-    for (int i = 0; i < n; ++i)
-        p.layout->addWidget(p.buttons.at(i), i % rows, i / rows);
-    for (int r = 0; r < p.layout->rowCount(); ++r)
-        p.layout->setRowStretch(r, r < rows ? 1 : 0);
-    for (int c = 0; c < p.layout->columnCount(); ++c)
-        p.layout->setColumnStretch(c, c < cols ? 1 : 0);
+    p.layout->setColumns(p.columns);
+    for (QRadioButton *b : std::as_const(p.buttons))
+        p.layout->addItem(new QWidgetItem(b)); // not addWidget(): shown here, not by the layout
 }
 
 void TRadioGroup::Columns(int columns)
