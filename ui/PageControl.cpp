@@ -109,6 +109,20 @@ public:
         if (current && current->size() != before && !current->testAttribute(Qt::WA_WState_Visible))
             LayOutNow(current);
     }
+    // As large as the sheet on show; hidden sheets ask for nothing. (Qt's
+    // asks every sheet, and each sheet all its controls, at every layout.)
+    QSize sizeHint() const override { return shownSheets(&QLayoutItem::sizeHint); }
+    QSize minimumSize() const override { return shownSheets(&QLayoutItem::minimumSize); }
+
+private:
+    QSize shownSheets(QSize (QLayoutItem::*size)() const) const
+    {
+        QSize s(0, 0);
+        for (int i = 0; i < count(); ++i)
+            if (const QLayoutItem *item = itemAt(i); item && !item->isEmpty())
+                s = s.expandedTo((item->*size)());
+        return s;
+    }
 };
 
 struct TTabSheet::Private final : ControlFactsPrivate {
@@ -407,7 +421,10 @@ TTabSheet::TTabSheet(QWidget *owner)
 void TTabSheet::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
-    VisibilityChanged(this);
+    // In a page control the stack gives every sheet the whole area, shown
+    // or not: there is nothing to lay out again.
+    if (!priv().pageControl)
+        VisibilityChanged(this);
 }
 
 TTabSheet::~TTabSheet()

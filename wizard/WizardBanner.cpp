@@ -259,7 +259,11 @@ void WizardBanner::refit()
 
 int WizardBanner::currentWidth() const
 {
-    return testAttribute(Qt::WA_Resized) ? width() : kUnplacedWidth;
+    if (testAttribute(Qt::WA_Resized))
+        return width();
+    // Not placed yet: it will span the window, when that has a size.
+    const QWidget *window = parentWidget();
+    return window && window->testAttribute(Qt::WA_Resized) ? window->width() : kUnplacedWidth;
 }
 
 } // namespace WizardFramework

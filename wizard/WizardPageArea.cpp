@@ -72,18 +72,12 @@ QSize WizardPageArea::minimumFor(const QWidget *page, int width)
 }
 
 WizardPageScroller::WizardPageScroller(QWidget *parent)
-    : QScrollArea(parent)
-    , m_area(new WizardPageArea)
+    : QWidget(parent)
+    , m_area(new WizardPageArea(this))
 {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setWidget(m_area);
-    m_area->setAutoFillBackground(false); // the dialog's face, as without scrolling
     // Tab goes from the page's fields to the buttons, not to the area; the
     // area scrolls to whichever field takes the focus.
     setFocusPolicy(Qt::NoFocus);
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &WizardPageScroller::updateScrollNote);
-    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &WizardPageScroller::updateScrollNote);
 }
 
 void WizardPageScroller::setRoom(std::function<QSize()> room)
@@ -99,7 +93,12 @@ QSize WizardPageScroller::limit() const
 
 bool WizardPageScroller::isScrolling() const
 {
-    return verticalScrollBar()->maximum() > 0 || horizontalScrollBar()->maximum() > 0;
+    return m_scroll && (m_scroll->verticalScrollBar()->maximum() > 0 || m_scroll->horizontalScrollBar()->maximum() > 0);
+}
+
+QSize WizardPageScroller::viewportSize() const
+{
+    return m_scroll ? m_scroll->viewport()->size() : size();
 }
 
 QSize WizardPageScroller::minimumSizeHint() const
@@ -109,8 +108,7 @@ QSize WizardPageScroller::minimumSizeHint() const
     for (int i = 0; i < m_area->stack()->count(); ++i)
         if (const QWidget *page = m_area->stack()->widget(i))
             m = m.expandedTo(WizardPageArea::minimumFor(page, width));
-    const int frame = 2 * frameWidth();
-    return (m + QSize(frame, frame)).boundedTo(limit());
+    return m.boundedTo(limit());
 }
 
 QSize WizardPageScroller::sizeHint() const
@@ -120,22 +118,32 @@ QSize WizardPageScroller::sizeHint() const
     for (int i = 0; i < m_area->stack()->count(); ++i)
         if (const QWidget *page = m_area->stack()->widget(i))
             s = s.expandedTo(page->sizeHint()).expandedTo(WizardPageArea::minimumFor(page, width));
-    const int frame = 2 * frameWidth();
-    return (s + QSize(frame, frame)).boundedTo(limit());
+    return s.boundedTo(limit());
 }
 
 void WizardPageScroller::pageChanged()
 {
-    // QScrollArea sizes its widget for height-for-width on a layout request
-    // to itself; the stack's page change only reaches the viewport.
-    QEvent request(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(this, &request);
-    ensureVisible(0, 0, 0, 0);
+    if (m_scroll) {
+        // QScrollArea sizes its widget for height-for-width on a layout
+        // request to itself; the stack's page change only reaches the viewport.
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(m_scroll, &request);
+        m_scroll->ensureVisible(0, 0, 0, 0);
+    } else {
+        place();
+    }
+}
+
+void WizardPageScroller::ensureWidgetVisible(QWidget *w)
+{
+    if (m_scroll)
+        m_scroll->ensureWidgetVisible(w);
 }
 
 void WizardPageScroller::resizeEvent(QResizeEvent *event)
 {
-    QScrollArea::resizeEvent(event);
+    QWidget::resizeEvent(event);
+    place();
     // A page with height-for-width needs another height at another width.
     const QSize minimum = minimumSizeHint();
     if (minimum != m_minimum) {
@@ -146,16 +154,54 @@ void WizardPageScroller::resizeEvent(QResizeEvent *event)
 
 void WizardPageScroller::changeEvent(QEvent *event)
 {
-    QScrollArea::changeEvent(event);
+    QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         updateScrollNote();
+}
+
+// What the area needs at @p width, as a scroll area sizes its widget.
+QSize WizardPageScroller::areaNeeds(int width) const
+{
+    QSize need = m_area->minimumSizeHint();
+    if (m_area->hasHeightForWidth())
+        need.setHeight(std::max(need.height(), m_area->heightForWidth(width)));
+    return need;
+}
+
+// The area fills the scroller while the page on show fits; from the first
+// page that does not, a scroll area holds it.
+void WizardPageScroller::place()
+{
+    if (!m_scroll) {
+        const QSize need = areaNeeds(width());
+        if (need.width() <= width() && need.height() <= height()) {
+            m_area->setGeometry(rect());
+            return;
+        }
+        startScrolling();
+    }
+    m_scroll->setGeometry(rect());
+}
+
+void WizardPageScroller::startScrolling()
+{
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(m_area); // the focus, if in the page, stays in the window
+    m_area->setAutoFillBackground(false); // the dialog's face, as without scrolling
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, &WizardPageScroller::updateScrollNote);
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &WizardPageScroller::updateScrollNote);
+    m_scroll->setGeometry(rect());
+    m_scroll->setVisible(true);
 }
 
 // The width the pages get: the area's, once a layout has given it one.
 int WizardPageScroller::pageWidth() const
 {
     if (testAttribute(Qt::WA_Resized))
-        return viewport()->width();
+        return viewportSize().width();
     int width = 0;
     for (int i = 0; i < m_area->stack()->count(); ++i)
         if (const QWidget *page = m_area->stack()->widget(i))

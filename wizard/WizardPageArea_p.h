@@ -32,8 +32,11 @@ private:
 /// Its minimum size is the largest page's (at the area's width for pages
 /// with height-for-width), so that the window does not change size from
 /// page to page, but never more than the room the screen leaves (setRoom()).
-/// Past that the page scrolls, and the area tells screen readers so.
-class WizardPageScroller : public QScrollArea {
+/// Past that the page scrolls, and the area tells screen readers so. The
+/// scroll area is made only when a page first needs more room than the
+/// window has: most wizards never do, and a scroll area is a good part of
+/// what opening a wizard costs.
+class WizardPageScroller : public QWidget {
     Q_OBJECT
 public:
     explicit WizardPageScroller(QWidget *parent = nullptr);
@@ -45,8 +48,12 @@ public:
     void setRoom(std::function<QSize()> room);
     /// Whether the page on show is larger than the area, so it scrolls.
     bool isScrolling() const;
+    /// The size the page on show is seen in.
+    QSize viewportSize() const;
     /// Measures the page on show afresh, at once, and scrolls to its top.
     void pageChanged();
+    /// Scrolls, where the page scrolls, so that @p w shows.
+    void ensureWidgetVisible(QWidget *w);
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -58,9 +65,13 @@ protected:
 private:
     int pageWidth() const;
     QSize limit() const;
+    QSize areaNeeds(int width) const;
+    void place();
+    void startScrolling();
     void updateScrollNote();
 
     WizardPageArea *m_area = nullptr;
+    QScrollArea *m_scroll = nullptr; // made when a page first needs more room than there is
     std::function<QSize()> m_room;
     QSize m_minimum; // what minimumSizeHint() last answered
 };

@@ -233,10 +233,10 @@ private Q_SLOTS:
             }
             // Whatever of a page the window has no room for scrolls, and the
             // area says so to a screen reader; nothing else is cut.
-            auto *scroller = w.findChild<QScrollArea *>();
+            auto *scroller = w.findChild<WizardFramework::WizardPageScroller *>();
             QVERIFY(scroller);
             QWidget *current = w.currentPage();
-            const bool scrolls = current->height() > scroller->viewport()->height();
+            const bool scrolls = current->height() > scroller->viewportSize().height();
             QCOMPARE(!scroller->accessibleDescription().isEmpty(), scrolls);
             if (!scrolls)
                 QVERIFY2(w.rect().contains(QRect(current->mapTo(&w, QPoint(0, 0)), current->size())), where);
@@ -436,6 +436,64 @@ private Q_SLOTS:
         w.close();
     }
 
+    // A page taller than the screen scrolls inside a window that fits it,
+    // whether it is the first page or one reached later (when the area
+    // starts scrolling under a page already on show), and says so; a page
+    // that fits, shown again, no longer says so.
+    void aPageTallerThanTheScreenScrolls_data()
+    {
+        QTest::addColumn<int>("tallAt");
+        QTest::newRow("the first page") << 0;
+        QTest::newRow("a later page") << 1;
+    }
+    void aPageTallerThanTheScreenScrolls()
+    {
+        QFETCH(int, tallAt);
+        Wizard w;
+        const QRect screen = w.screen()->availableGeometry();
+        auto *tall = new QWidget;
+        auto *form = new QFormLayout(tall);
+        QLineEdit *first = nullptr;
+        for (int i = 0; i < 80; ++i) {
+            auto *edit = new QLineEdit;
+            form->addRow(QStringLiteral("Field %1").arg(i), edit);
+            if (!first)
+                first = edit;
+        }
+        QVERIFY(tall->minimumSizeHint().height() > screen.height());
+        auto *small = new QWidget;
+        (new QVBoxLayout(small))->addWidget(new QLineEdit);
+        const QList<QWidget *> pages = tallAt == 0 ? QList<QWidget *>{tall, small} : QList<QWidget *>{small, tall};
+        w.addPage(pages[0], QStringLiteral("one"), 0);
+        w.addPage(pages[1], QStringLiteral("two"), 1);
+        w.setPageFlags(pages[0], Wizard::Initial | Wizard::Cancelable);
+        w.setPageFlags(pages[1], Wizard::Returnable | Wizard::Final);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (tallAt == 1)
+            w.next();
+        QCOMPARE(w.currentPage(), tall);
+        auto *scroller = w.findChild<WizardFramework::WizardPageScroller *>();
+        QVERIFY(scroller);
+        QTRY_VERIFY(scroller->isScrolling());
+        QVERIFY(scroller->findChild<QScrollArea *>());
+        QVERIFY(!scroller->accessibleDescription().isEmpty());
+        QTRY_VERIFY(screen.contains(w.frameGeometry()));
+        QVERIFY(scroller->viewportSize().height() < tall->height());
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        // Read from its top: the first field shows.
+        QVERIFY(QRect(QPoint(0, 0), scroller->viewportSize())
+                    .contains(QRect(first->mapTo(scroller, QPoint(0, 0)), first->size())));
+        if (tallAt == 1) {
+            w.back();
+            QCOMPARE(w.currentPage(), small);
+            QTRY_VERIFY(!scroller->isScrolling());
+            QVERIFY(scroller->accessibleDescription().isEmpty());
+            QTRY_VERIFY(small->isVisible());
+        }
+        w.close();
+    }
+
     // A page with a long word-wrapped text gets the height that text needs
     // at the window's width, and the largest page still sets the minimum.
     void heightForWidthPagesGetTheirHeight()
@@ -452,8 +510,9 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 of %2").arg(explain->height()).arg(explain->heightForWidth(explain->width()))));
         QVERIFY(explain->heightForWidth(explain->width()) > 4 * explain->fontMetrics().height()); // it does wrap
         QWidget *tall = w.page(QStringLiteral("address"));
-        auto *scroller = w.findChild<QScrollArea *>();
-        const bool fits = scroller->viewport()->height() >= tall->minimumSizeHint().height();
+        auto *scroller = w.findChild<WizardFramework::WizardPageScroller *>();
+        QVERIFY(scroller);
+        const bool fits = scroller->viewportSize().height() >= tall->minimumSizeHint().height();
         // Where the screen has room, the tallest page fits without scrolling.
         if (w.screen()->availableGeometry().height() >= 1000)
             QVERIFY(fits);
