@@ -23,7 +23,11 @@ int TabOrder(const QWidget *w)
 }
 
 namespace {
-void collectFocusChain(QWidget *host, QList<QWidget *> &out)
+// Visits the widgets below host that Tab reaches, in the tab order, until
+// visit returns true (then true). Subtrees for which descend returns false
+// are passed over.
+template <typename Visit, typename Descend>
+bool walkFocusChain(QWidget *host, Visit &visit, Descend &descend)
 {
     // Keys are read once per child, not at every comparison: every dock
     // rebuilds the chain of the whole window, thousands of sheets included.
@@ -35,7 +39,7 @@ void collectFocusChain(QWidget *host, QList<QWidget *> &out)
     std::vector<Entry> kids;
     for (QObject *o : host->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (w && !w->isWindow()) {
+        if (w && !w->isWindow() && descend(w)) {
             // One look-up of the facts for both keys.
             const ControlFactsPrivate *f = FactsAccess::of(w);
             const int t = f ? f->tabOrder : -1;
@@ -50,24 +54,31 @@ void collectFocusChain(QWidget *host, QList<QWidget *> &out)
     });
     for (const Entry &kid : kids) {
         QWidget *w = kid.w;
-        if (w->focusPolicy() & Qt::TabFocus)
-            out << w;
-        collectFocusChain(w, out);
+        if ((w->focusPolicy() & Qt::TabFocus) && visit(w))
+            return true;
+        if (walkFocusChain(w, visit, descend))
+            return true;
     }
+    return false;
 }
+
 } // namespace
 
 QWidget *FirstInTabOrder(QWidget *host)
 {
     if (!host)
         return nullptr;
-    QList<QWidget *> chain;
-    collectFocusChain(host, chain);
     const QWidget *window = host->window();
-    for (QWidget *w : std::as_const(chain))
+    QWidget *first = nullptr;
+    auto visit = [&](QWidget *w) {
         if (w->isEnabled() && w->isVisibleTo(window) && !w->focusProxy())
-            return w;
-    return nullptr;
+            first = w;
+        return first != nullptr;
+    };
+    // Nothing below a hidden control shows.
+    auto descend = [](const QWidget *w) { return !w->isHidden(); };
+    walkFocusChain(host, visit, descend);
+    return first;
 }
 
 void ApplyTabOrder(QWidget *w)
@@ -75,7 +86,12 @@ void ApplyTabOrder(QWidget *w)
     if (!w)
         return;
     QList<QWidget *> chain;
-    collectFocusChain(w->window(), chain);
+    auto visit = [&chain](QWidget *c) {
+        chain << c;
+        return false;
+    };
+    auto everything = [](const QWidget *) { return true; };
+    walkFocusChain(w->window(), visit, everything);
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
