@@ -421,10 +421,7 @@ TTabSheet::TTabSheet(QWidget *owner)
 void TTabSheet::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
-    // In a page control the stack gives every sheet the whole area, shown
-    // or not: there is nothing to lay out again.
-    if (!priv().pageControl)
-        VisibilityChanged(this);
+    VisibilityChanged(this);
 }
 
 TTabSheet::~TTabSheet()
