@@ -10,6 +10,7 @@
 #include "ufrmEnderPessoa.h"
 #include <WizardFramework/wizard/ufrmWizard.h>
 
+#include "ImageDiff.h"
 #include "LauncherFixture.h"
 
 #include <QPainter>
@@ -23,23 +24,7 @@ namespace {
 
 constexpr qreal kRatio = 2.0;
 
-// Mean absolute difference per channel between two images of one size.
-double meanDiff(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    if (x.size() != y.size())
-        return 1e9;
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
-                   std::abs(qBlue(p[col]) - qBlue(q[col]));
-    }
-    return sum / (3.0 * x.width() * x.height());
-}
+using testsupport::meanDiff;
 
 // What is lost when the image goes to half resolution and back: large for
 // detail drawn at device resolution, small for a picture already enlarged.

@@ -5,6 +5,7 @@
 // contrast of 4.5:1 or more in light and dark palettes, left to right and
 // right to left.
 #include "Contrast.h"
+#include "ImageDiff.h"
 
 #include "wizard/Banner_p.h"
 #include "wizard/WizardBanner_p.h"
@@ -85,21 +86,7 @@ QImage coverOf(const QImage &picture, const QColor &face, QSize size)
     return over(picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation), face, size);
 }
 
-double meanDiff(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return 1e9;
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
-}
+using testsupport::meanDiff;
 
 } // namespace
 
