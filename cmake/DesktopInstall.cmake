@@ -27,18 +27,20 @@ install(FILES ${PROJECT_SOURCE_DIR}/demo/resources/icon.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${WIZARD_APP_ID}.svg
   COMPONENT Program)
 
-# help2man runs the program for its --help and --version, which need no display.
+# help2man runs the program for its --help and --version, which need no
+# display. Without it the program builds and installs without its manual page.
 find_program(WIZARD_HELP2MAN help2man)
-if(NOT WIZARD_HELP2MAN)
-  message(FATAL_ERROR "help2man not found: it makes the program's manual page (tools/deps.sh installs it)")
+if(NOT WIZARD_HELP2MAN OR NOT EXISTS "${WIZARD_HELP2MAN}")
+  message(WARNING "help2man not found: the program's manual page is not made (tools/deps.sh installs help2man)")
+else()
+  set(_manpage ${CMAKE_CURRENT_BINARY_DIR}/FormTestaWizard.1)
+  add_custom_command(OUTPUT ${_manpage}.gz
+    # In a sanitizer build the leak check at exit is the tests' business.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            ${WIZARD_HELP2MAN} --no-info --section=1 --name "step-by-step wizard that registers a person"
+            --output ${_manpage} $<TARGET_FILE:FormTestaWizard>
+    COMMAND gzip -9nf ${_manpage}
+    DEPENDS FormTestaWizard VERBATIM)
+  add_custom_target(manpage ALL DEPENDS ${_manpage}.gz)
+  install(FILES ${_manpage}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Program)
 endif()
-set(_manpage ${CMAKE_CURRENT_BINARY_DIR}/FormTestaWizard.1)
-add_custom_command(OUTPUT ${_manpage}.gz
-  # In a sanitizer build the leak check at exit is the tests' business.
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          ${WIZARD_HELP2MAN} --no-info --section=1 --name "step-by-step wizard that registers a person"
-          --output ${_manpage} $<TARGET_FILE:FormTestaWizard>
-  COMMAND gzip -9nf ${_manpage}
-  DEPENDS FormTestaWizard VERBATIM)
-add_custom_target(manpage ALL DEPENDS ${_manpage}.gz)
-install(FILES ${_manpage}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Program)
