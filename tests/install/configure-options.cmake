@@ -42,7 +42,8 @@ endif()
 set(outer "${BINARY}/outer-src")
 file(REMOVE_RECURSE "${outer}")
 file(MAKE_DIRECTORY "${outer}")
-file(WRITE "${outer}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+file(WRITE "${outer}/CMakeLists.txt" "# SPDX-License-Identifier: MIT
+cmake_minimum_required(VERSION 3.25)
 project(Outer LANGUAGES CXX)
 add_subdirectory(\"${SOURCE}\" framework)
 # Warnings on the framework's targets, none on its directories, whose
