@@ -92,13 +92,14 @@ struct Figure {
     double regressionBound = kNaN;
 };
 
-// The bounds: open measured 2026-12-15 at 0.799-0.810 over three gate runs
-// on xcb and offscreen, after the page area stopped making a tab row
-// (before: 0.865-0.866), plus about 2 %;
+// The bounds: open measured 2026-12-16 at 0.811-0.825 over two gate runs
+// on xcb (0.821 offscreen) of the same code, after the forms layer moved
+// to Qt's stacked layout and the first choice took the focus on opening
+// (2026-12-15: 0.799-0.810), plus about 2 %;
 // growth 0.996-1.016 over two passes on xcb and offscreen, plus about 2-3 %
 // (examined since: bench/README.md). Start-up meets its target.
 const Figure kFigures[] = {
-    {"open: ours / QWizard", "open", "qwizard-open", 0.75, 0.83},
+    {"open: ours / QWizard", "open", "qwizard-open", 0.75, 0.84},
     {"open: ours / plain-Qt floor", "open", "floor-open", 1.15},
     {"page change: ours / QWizard", "next", "qwizard-next", 0.36},
     {"start-up: ours / minimal window", "start-launcher", "start-minimal", 1.02},
