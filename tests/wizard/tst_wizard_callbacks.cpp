@@ -5,6 +5,7 @@
 // fail closed in the logging category; closing when the program asks;
 // pages taken back; and the held-key watch that lives only while shown.
 // Run under ASan, the reentrancy table is what finds a use after free.
+#include "EditPage.h"
 #include "TestSupport.h"
 
 #include "ui/HeldKeys_p.h"
@@ -70,16 +71,7 @@ private:
     QStringList FLines;
 };
 
-QWidget *editPage(const QString &alias)
-{
-    auto *page = new QWidget;
-    page->setObjectName(alias);
-    auto *layout = new QFormLayout(page);
-    auto *edit = new QLineEdit;
-    edit->setObjectName(alias + QStringLiteral(".edit"));
-    layout->addRow(QStringLiteral("Field"), edit);
-    return page;
-}
+using testsupport::editPage;
 
 // "C.N." as in the dialog's tests: Cancel, Back, Next, Finish shown; and
 // the enabled ones in capitals, the disabled ones in lower case.

@@ -5,6 +5,7 @@
 // focus after a page change, size from content, any widget as a page, the
 // Portuguese translation, and what screen readers hear.
 #include "PaintCounter.h"
+#include "EditPage.h"
 #include "TestSupport.h"
 #include "ui_contactpage.h"
 
@@ -51,19 +52,7 @@ QString shown(const Wizard &w)
     return out;
 }
 
-// A page with a label and n line edits, named "<alias>.edit<i>".
-QWidget *editPage(const QString &alias, int edits = 1)
-{
-    auto *page = new QWidget;
-    page->setObjectName(alias);
-    auto *layout = new QFormLayout(page);
-    for (int i = 0; i < edits; ++i) {
-        auto *edit = new QLineEdit;
-        edit->setObjectName(alias + QStringLiteral(".edit%1").arg(i));
-        layout->addRow(QStringLiteral("Field %1").arg(i), edit);
-    }
-    return page;
-}
+using testsupport::editPage;
 
 QLineEdit *edit(QWidget *page, int i = 0)
 {
