@@ -47,8 +47,8 @@ set(WIZARD_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/WizardFramework/tra
 get_target_property(_wizard_qm_files WizardFramework WIZARD_QM_FILES)
 install(FILES ${_wizard_qm_files} DESTINATION ${WIZARD_TRANSLATIONS_INSTALL_DIR} COMPONENT Framework)
 
-# The logging categories, where kdebugsettings looks for them.
-install(FILES ${PROJECT_SOURCE_DIR}/wizard/wizardframework.categories
+# The logging categories the layers declare, where kdebugsettings looks.
+ecm_qt_install_logging_categories(EXPORT WizardFramework FILE wizardframework.categories
   DESTINATION ${CMAKE_INSTALL_DATADIR}/qlogging-categories6 COMPONENT Framework)
 
 install(EXPORT WizardFrameworkTargets NAMESPACE WizardFramework::
@@ -58,8 +58,7 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/WizardFrameworkConfig.cm
   ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake
   INSTALL_DESTINATION ${WIZARD_PACKAGE_DIR}
   PATH_VARS WIZARD_TRANSLATIONS_INSTALL_DIR)
-write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfigVersion.cmake
-  VERSION ${WizardFramework_VERSION} COMPATIBILITY SameMajorVersion)
+# WizardFrameworkConfigVersion.cmake comes from ecm_setup_version().
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfigVersion.cmake
   DESTINATION ${WIZARD_PACKAGE_DIR} COMPONENT Framework)

@@ -62,6 +62,8 @@ WIZARD_APT_PACKAGES=(
   weston
   qt6-wayland
   help2man
+  # KDE's build tools: the version header and file, the logging categories
+  extra-cmake-modules
 )
 
 # Prints the packages from WIZARD_APT_PACKAGES that are not installed.

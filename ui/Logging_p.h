@@ -4,8 +4,5 @@
 /// default, switched with QT_LOGGING_RULES or kdebugsettings.
 #pragma once
 
-#include <QLoggingCategory>
+#include "wizardframework_ui_logging.h" // generated: the category, lcUi
 
-namespace WizardFramework::ui {
-Q_DECLARE_LOGGING_CATEGORY(lcUi)
-} // namespace WizardFramework::ui

@@ -6,13 +6,13 @@
 /// application's handler or the person at the screen.
 #pragma once
 
+#include "wizardframework_wizard_logging.h" // generated: the category, lcWizard
+
 #include <QLoggingCategory>
 
 #include <exception>
 
 namespace WizardFramework {
-
-Q_DECLARE_LOGGING_CATEGORY(lcWizard)
 
 /// Runs @p body; an exception it throws is logged as a warning that names
 /// @p where. Returns whether @p body ran to its end.
