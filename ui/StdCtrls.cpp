@@ -264,7 +264,7 @@ public:
         const Grid g = grid();
         if (g.rows == 0)
             return;
-        const QMargins m = margins();
+        const QMargins m = contentsMargins(); // the style's, while none are set
         const int needed = g.rows * g.cell.height() + (g.rows - 1) * g.rowSpacing;
         const int shortfall = std::clamp(needed + m.top() + m.bottom() - rect.height(), 0, m.top() + m.bottom());
         const int fromBottom = std::min(m.bottom(), shortfall / 2);
@@ -287,7 +287,7 @@ public:
     QSize sizeHint() const override
     {
         const Grid g = grid();
-        const QMargins m = margins();
+        const QMargins m = contentsMargins(); // the style's, while none are set
         if (g.rows == 0)
             return QSize(m.left() + m.right(), m.top() + m.bottom());
         return QSize(m.left() + g.cols * g.cell.width() + (g.cols - 1) * g.spacing + m.right(),
@@ -316,10 +316,6 @@ private:
             g.cell = g.cell.expandedTo(item->sizeHint());
         return g;
     }
-    // The style's, as Qt's own layouts take them (contentsMargins() resolves
-    // them from the style while none are set).
-    QMargins margins() const { return contentsMargins(); }
-
     QList<QLayoutItem *> m_items;
     int m_columns = 1;
 };

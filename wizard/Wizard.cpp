@@ -228,6 +228,24 @@ struct Wizard::Private {
         const WizardPage *wp = wizardPage(&p);
         return wp ? wp->title() : p.title;
     }
+    // A page's title or description: its WizardPage keeps it when it is
+    // one (and says when it changes), else the wizard does.
+    void setPageText(QWidget *page, const char *function, QString Page::*text,
+                     void (WizardPage::*setOnPage)(const QString &), const QString &value)
+    {
+        Page *p = require(page, function);
+        if (!p)
+            return;
+        if (WizardPage *wp = wizardPage(p)) {
+            (wp->*setOnPage)(value);
+            return;
+        }
+        if (p->*text == value)
+            return;
+        p->*text = value;
+        if (p == current())
+            showTexts();
+    }
     static QString descriptionOf(const Page &p)
     {
         const WizardPage *wp = wizardPage(&p);
@@ -1075,18 +1093,7 @@ int Wizard::pageLevel(const QWidget *page) const
 
 void Wizard::setPageDescription(QWidget *page, const QString &text)
 {
-    Private::Page *p = d->require(page, "setPageDescription");
-    if (!p)
-        return;
-    if (WizardPage *wp = Private::wizardPage(p)) {
-        wp->setSubTitle(text);
-        return;
-    }
-    if (p->description == text)
-        return;
-    p->description = text;
-    if (p == d->current())
-        d->showTexts();
+    d->setPageText(page, "setPageDescription", &Private::Page::description, &WizardPage::setSubTitle, text);
 }
 
 QString Wizard::pageDescription(const QWidget *page) const
@@ -1097,18 +1104,7 @@ QString Wizard::pageDescription(const QWidget *page) const
 
 void Wizard::setPageTitle(QWidget *page, const QString &title)
 {
-    Private::Page *p = d->require(page, "setPageTitle");
-    if (!p)
-        return;
-    if (WizardPage *wp = Private::wizardPage(p)) {
-        wp->setTitle(title);
-        return;
-    }
-    if (p->title == title)
-        return;
-    p->title = title;
-    if (p == d->current())
-        d->showTexts();
+    d->setPageText(page, "setPageTitle", &Private::Page::title, &WizardPage::setTitle, title);
 }
 
 QString Wizard::pageTitle(const QWidget *page) const

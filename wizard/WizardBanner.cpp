@@ -16,10 +16,10 @@ namespace {
 // narrowest a wizard opens (Wizard::sizeHint()).
 constexpr int kUnplacedWidth = 500;
 
-// Around the panel, and around the texts inside it.
+// Around the panel, and around the texts inside it (the spacing between
+// them: LineHeights::kSpacing).
 constexpr QMargins kOuter(8, 6, 8, 6);
 constexpr QMargins kInner(8, 6, 8, 6);
-constexpr int kTextSpacing = 2; // between the title and the description
 
 QLabel *textLabel(QWidget *parent)
 {
@@ -135,30 +135,22 @@ QWidget *WizardBanner::panel() const
 
 int WizardBanner::heightForWidth(int width) const
 {
-    for (int i : {0, 1})
-        if (width == m_cachedWidth[i])
-            return m_cachedHeight[i];
     const int texts = textsHeight(panelWidth(width) - kInner.left() - kInner.right());
-    m_cachedWidth[1] = m_cachedWidth[0];
-    m_cachedHeight[1] = m_cachedHeight[0];
-    m_cachedWidth[0] = width;
     // The picture's logical height, whatever the screen's pixel ratio.
-    m_cachedHeight[0] = std::max(kOuter.top() + kInner.top() + texts + kInner.bottom() + kOuter.bottom(),
-                                 m_picture->sizeHint().height());
-    return m_cachedHeight[0];
+    return std::max(kOuter.top() + kInner.top() + texts + kInner.bottom() + kOuter.bottom(),
+                    m_picture->sizeHint().height());
 }
 
 // The title and description shown, one above the other, at @p width.
 int WizardBanner::textsHeight(int width) const
 {
-    const LineHeights h = labelHeights(width);
-    return h.title + h.description + (h.title > 0 && h.description > 0 ? kTextSpacing : 0);
+    return labelHeights(width).total();
 }
 
 // Each label's height at @p width, 0 for a hidden one. A label lays its
-// text out afresh each time it is asked, and the banner asks for its hint
-// width and its own over and over while a window opens: the last two
-// widths are kept.
+// text out afresh each time it is asked, and the banner's height is asked
+// for over and over while a window opens, at its hint width and its own:
+// the last two widths are kept.
 WizardBanner::LineHeights WizardBanner::labelHeights(int width) const
 {
     width = std::max(1, width);
@@ -183,12 +175,12 @@ void WizardBanner::place()
     m_panel->setGeometry(panel);
     const QRect texts = QRect(QPoint(0, 0), panel.size()).marginsRemoved(kInner);
     const LineHeights h = labelHeights(texts.width());
-    int y = texts.top() + std::max(0, texts.height() - textsHeight(texts.width())) / 2;
+    int y = texts.top() + std::max(0, texts.height() - h.total()) / 2;
     for (auto [label, height] : {std::pair(m_title, h.title), std::pair(m_description, h.description)}) {
         if (!label || label->isHidden())
             continue;
         label->setGeometry(texts.left(), y, texts.width(), height);
-        y += height + kTextSpacing;
+        y += height + LineHeights::kSpacing;
     }
 }
 
@@ -235,7 +227,6 @@ void WizardBanner::resizeEvent(QResizeEvent *event)
 
 void WizardBanner::textsChanged()
 {
-    m_cachedWidth[0] = m_cachedWidth[1] = -1;
     m_heights[0] = m_heights[1] = LineHeights{};
     // Before a layout has placed the banner there is no width to work the
     // height out for: the layout asks for the size hints when it is needed.

@@ -64,6 +64,8 @@ private:
         int width = -1;
         int title = 0;
         int description = 0;
+        int total() const { return title + description + (title > 0 && description > 0 ? kSpacing : 0); }
+        static constexpr int kSpacing = 2; // between the title and the description
     };
     LineHeights labelHeights(int width) const;
     int currentWidth() const;
@@ -73,11 +75,6 @@ private:
     mutable QLabel *m_title = nullptr; // made on first use
     QLabel *m_description = nullptr;
     int m_height = -1; // what sizeHint() last answered
-    // The last two heights worked out, by width: a label's height-for-width
-    // lays its text out afresh each time it is asked, and while a window
-    // opens the layouts ask over and over for its hint width and its own.
-    mutable int m_cachedWidth[2] = {-1, -1};
-    mutable int m_cachedHeight[2] = {-1, -1};
     mutable LineHeights m_heights[2];
 };
 
