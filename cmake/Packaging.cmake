@@ -1,14 +1,18 @@
 # SPDX-License-Identifier: MIT
-# Debian packages: `cpack -G DEB` in the build tree makes one package per
-# install component, the program (formtestawizard) and the framework for
-# developers (libwizardframework-dev).
+# Debian packages: `cpack -G DEB` in the build tree (after the docs target)
+# makes one package per install component, named as Debian names them: the
+# shared libraries (libwizardframework2, with its shlibs, symbols and
+# ldconfig trigger), the framework for developers (libwizardframework-dev),
+# the reference (wizardframework-doc: HTML and a Qt help file) and the
+# program (formtestawizard).
 set(CPACK_PACKAGE_NAME formtestawizard)
 set(CPACK_PACKAGE_VENDOR "The Form Testa Wizard developers")
 set(CPACK_PACKAGE_CONTACT "The Form Testa Wizard developers <maintainers@example.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Executables only; static libraries keep their symbols.
+# Executables and shared libraries lose their debugging symbols, as Debian
+# packages have them; the dynamic symbols stay.
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -21,8 +25,12 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME formtestawizard)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
 # Libraries from the binary (dpkg-shlibdeps); Qt's platform plugins and the
 # fonts the program's text metrics are made for are not linked, so named here.
+# The framework's libraries are found in the build tree (they are not
+# installed yet); the package of them is named here.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/widgets ${PROJECT_BINARY_DIR}/wizard)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
+  "libwizardframework${WizardFramework_SOVERSION} (= ${PROJECT_VERSION}), qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 # A Wayland desktop runs the program natively with Qt's Wayland plugin,
 # rather than through XWayland.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland")
@@ -33,20 +41,59 @@ a wizard that walks through registering a person: the kind of person, the
 person's name and the address. The wizard moves between its pages with
 Cancelar, Voltar, Avançar and Finalizar.")
 
+set(_runtime libwizardframework${WizardFramework_SOVERSION})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${_runtime})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
+  "multi-page wizard framework for Qt 6 Widgets (shared libraries)
+WizardFramework::Wizard, a QDialog wizard whose pages are any widgets, in
+libWizardFramework; and, in libWizardFrameworkForms, a small
+forms-and-controls layer on Qt Widgets with a wizard that docks any form as
+a page. This package holds the shared libraries.")
+# What Debian's tools read of a shared library package: the shlibs and
+# symbols files (packaging/, the symbols as dpkg-gensymbols made them; the
+# package test compares them with the built libraries) and the trigger that
+# runs ldconfig.
+set(_control ${PROJECT_BINARY_DIR}/debian-control/${_runtime})
+file(MAKE_DIRECTORY ${_control})
+file(WRITE ${_control}/shlibs
+  "libWizardFramework ${WizardFramework_SOVERSION} ${_runtime} (>= ${PROJECT_VERSION})\n"
+  "libWizardFrameworkForms ${WizardFramework_SOVERSION} ${_runtime} (>= ${PROJECT_VERSION})\n")
+file(WRITE ${_control}/triggers "activate-noawait ldconfig\n")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${_runtime}.symbols ${_control}/symbols COPYONLY)
+# The trigger replaces the maintainer scripts that call ldconfig, which
+# CPack writes unless the package lists scripts of its own: naming them
+# here, without making them, leaves the package without any.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${_control}/shlibs ${_control}/symbols ${_control}/triggers
+    ${_control}/postinst ${_control}/postrm)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
 set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_NAME libwizardframework-dev)
 set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4)")
+set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_DEPENDS "${_runtime} (= ${PROJECT_VERSION}), qt6-base-dev (>= 6.4)")
+set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_SUGGESTS "wizardframework-doc")
 set(CPACK_COMPONENT_FRAMEWORK_DESCRIPTION
-  "multi-page wizard framework for Qt 6 Widgets (static, development files)
+  "multi-page wizard framework for Qt 6 Widgets (development files)
 A small forms-and-controls layer on Qt Widgets and a wizard that docks any
 form as a page and moves between pages with Cancelar, Voltar, Avançar and
 Finalizar, and WizardFramework::Wizard, a QDialog wizard whose pages are any
-widgets. This package holds the static libraries, the headers under
-/usr/include/WizardFramework, the CMake package WizardFramework, the
-translations, the HTML reference and the examples.")
+widgets. This package holds the headers under /usr/include/WizardFramework,
+the links to the shared libraries, the CMake package WizardFramework, the
+pkg-config modules WizardFramework and WizardFrameworkForms, the
+translations, the logging categories and the examples.")
+
+set(CPACK_DEBIAN_DOC_PACKAGE_NAME wizardframework-doc)
+set(CPACK_DEBIAN_DOC_PACKAGE_SECTION doc)
+set(CPACK_DEBIAN_DOC_PACKAGE_ARCHITECTURE all)
+set(CPACK_COMPONENT_DOC_DESCRIPTION
+  "multi-page wizard framework for Qt 6 Widgets (API reference)
+The reference of WizardFramework, the Qt dialog Wizard and the forms
+layer's classes, in HTML and as a Qt help file (WizardFramework.qch) that
+Qt Creator and Qt Assistant read.")
 
 # One package per group: a component and the Debian files of its package.
-set(_packaged Framework)
+set(_packaged Runtime Framework Doc)
 if(WIZARD_BUILD_PROGRAM)
   list(APPEND _packaged Program)
 endif()
@@ -91,11 +138,14 @@ foreach(_component IN LISTS _packaged)
 endforeach()
 add_custom_target(debian_doc ALL DEPENDS ${_debdoc_outputs})
 
-# The developers' package also carries the HTML reference (built by the docs
-# target beforehand) and the examples' sources.
+# The reference (built by the docs target beforehand): the HTML, and the Qt
+# help file where Qt's tools look for Debian's Qt 6 documentation.
 install(DIRECTORY ${PROJECT_BINARY_DIR}/docs/html/
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_FRAMEWORK_PACKAGE_NAME}/html
-  COMPONENT DebianFramework EXCLUDE_FROM_ALL)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_DOC_PACKAGE_NAME}/html
+  COMPONENT Doc EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_BINARY_DIR}/docs/WizardFramework.qch
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/qt6/doc COMPONENT Doc EXCLUDE_FROM_ALL)
+# The developers' package carries the examples' sources.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_FRAMEWORK_PACKAGE_NAME}/examples
   COMPONENT DebianFramework EXCLUDE_FROM_ALL)

@@ -62,8 +62,16 @@ WIZARD_APT_PACKAGES=(
   weston
   qt6-wayland
   help2man
-  # KDE's build tools: the version header and file, the logging categories
+  # KDE's build tools: the version header and file, export and CamelCase
+  # headers, the logging categories, the pkg-config files
   extra-cmake-modules
+  # the Qt help file of the reference (qhelpgenerator)
+  qt6-documentation-tools
+  # the ABI check of the shared libraries (abidw, abidiff)
+  abigail-tools
+  # consumers without CMake: Meson and a plain Makefile through pkg-config
+  meson
+  pkg-config
 )
 
 # Prints the packages from WIZARD_APT_PACKAGES that are not installed.

@@ -182,7 +182,7 @@ QWidget *Control(const QWidget *host, int index)
 {
     const QList<QWidget *> all = Controls(host);
     if (index < 0 || index >= all.size())
-        throw Error("Control index out of bounds (" + std::to_string(index) + ")");
+        throw Error(QStringLiteral("Control index out of bounds (%1)").arg(index).toStdString());
     return all.at(index);
 }
 

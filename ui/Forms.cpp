@@ -3,7 +3,7 @@
 
 #include <WizardFramework/ui/PageControl.h>
 
-#include "Accessible_p.h"
+#include "widgets/Accessible_p.h"
 #include "ControlFacts_p.h"
 #include "ItemListLayout_p.h"
 #include "ScreenFit_p.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <WizardFramework/ui/PageControl.h>
 
-#include "Accessible_p.h"
+#include "widgets/Accessible_p.h"
 #include "ControlFacts_p.h"
 #include "ItemListLayout_p.h"
 
@@ -239,7 +239,7 @@ TTabSheet *TPageControl::ActivePage() const
 TTabSheet *TPageControl::Pages(int index) const
 {
     if (index < 0 || index >= d->FPages.size())
-        throw ui::Error("Pages: sheet index out of bounds (" + std::to_string(index) + ")");
+        throw ui::Error(QStringLiteral("Pages: sheet index out of bounds (%1)").arg(index).toStdString());
     return d->FPages.at(index);
 }
 

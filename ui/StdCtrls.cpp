@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <WizardFramework/ui/StdCtrls.h>
 
-#include "Accessible_p.h"
+#include "widgets/Accessible_p.h"
 #include "ControlFacts_p.h"
-#include "HeldKeys_p.h"
+#include <WizardFramework/HeldKeys.h>
 #include "ItemListLayout_p.h"
-#include "Painting_p.h"
+#include "widgets/Painting_p.h"
 
 #include <QAccessibleWidget>
 #include <QButtonGroup>
@@ -178,7 +178,7 @@ TButtonControl::TButtonControl(QWidget *parent)
     , ControlFacts(std::make_unique<Private>())
 {
     ui::Register(this);
-    ui::WatchHeldKeysWhileShown(this);
+    WatchHeldKeysWhileShown(this);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { ui::Fire(priv().onClick, this); });
 }
@@ -216,7 +216,7 @@ void TButtonControl::keyPressEvent(QKeyEvent *event)
     // A held key clicks once: Enter at its first press, Space at its first
     // release; the presses that repeat it do nothing, on whichever button
     // the focus is by then.
-    if ((enter || space) && ui::IsHeldKeyRepeat(event)) {
+    if ((enter || space) && IsHeldKeyRepeat(event)) {
         event->accept();
         return;
     }

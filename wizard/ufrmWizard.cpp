@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <WizardFramework/wizard/ufrmWizard.h>
 
-#include "Banner_p.h"
+#include "widgets/Banner_p.h"
 
 #include <QIcon>
 

@@ -9,10 +9,10 @@
 #include <WizardFramework/ui/Docking.h>
 #include <WizardFramework/ui/Events.h>
 #include <WizardFramework/ui/Forms.h>
-#include <WizardFramework/ui/ImageView.h>
+#include <WizardFramework/ImageView.h>
 #include <WizardFramework/ui/JvControls.h>
 #include <WizardFramework/ui/PageControl.h>
-#include <WizardFramework/ui/ProgressBar.h>
+#include <WizardFramework/ProgressBar.h>
 #include <WizardFramework/ui/StdCtrls.h>
 #include <WizardFramework/ui/TabOrder.h>
 #include <WizardFramework/wizardframework_version.h>

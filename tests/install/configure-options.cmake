@@ -4,8 +4,9 @@
 #    page, and has no rule for one, while the program is still there;
 #  - by default no benchmark is built (bench/run turns them on);
 #  - added with add_subdirectory() to another project, it makes no CPack
-#    configuration of its own, and its warnings are set on its own targets,
-#    not on its directories.
+#    configuration of its own, its warnings are set on its own targets,
+#    not on its directories, and the target names of 1.x still link, with
+#    a deprecation message.
 # cmake -DSOURCE= -DBINARY= -DGENERATOR= -DCXX= -P configure-options.cmake
 function(configure_tree dir out)
   file(REMOVE_RECURSE "${dir}")
@@ -52,10 +53,16 @@ get_directory_property(_options DIRECTORY \"${SOURCE}\" COMPILE_OPTIONS)
 if(_options MATCHES \"-W\")
   message(FATAL_ERROR \"the framework sets warnings on its whole directory: \${_options}\")
 endif()
-get_target_property(_target_options WizardFrameworkUi COMPILE_OPTIONS)
-if(NOT _target_options MATCHES \"-Wall\")
-  message(FATAL_ERROR \"the framework's own targets lost their warnings: \${_target_options}\")
-endif()
+foreach(_target WizardFrameworkWidgets_objects WizardFrameworkForms_objects)
+  get_target_property(_target_options \${_target} COMPILE_OPTIONS)
+  if(NOT _target_options MATCHES \"-Wall\")
+    message(FATAL_ERROR \"the framework's own target \${_target} lost its warnings: \${_target_options}\")
+  endif()
+endforeach()
+# A program written for 1.x.
+file(WRITE \${CMAKE_BINARY_DIR}/old.cpp \"int main() { return 0; }\\n\")
+add_executable(old_user \${CMAKE_BINARY_DIR}/old.cpp)
+target_link_libraries(old_user PRIVATE WizardFramework::wizard)
 ")
 configure_tree("${BINARY}/outer" outer -S "${outer}" -DWIZARD_BUILD_PROGRAM=OFF)
 if(EXISTS "${BINARY}/outer/CPackConfig.cmake")
@@ -63,4 +70,9 @@ if(EXISTS "${BINARY}/outer/CPackConfig.cmake")
 endif()
 if(NOT outer_targets MATCHES "WizardFramework")
   message(FATAL_ERROR "as a subproject the framework's targets are missing:\n${outer_targets}")
+endif()
+# (CMake wraps the message: compare it with its spaces and line ends made one.)
+string(REGEX REPLACE "[ \n]+" " " outer_words "${outer_log}")
+if(NOT outer_words MATCHES "WizardFramework::wizard is deprecated since 2\\.0: link WizardFramework::Widgets")
+  message(FATAL_ERROR "linking a target name of 1.x gives no deprecation message:\n${outer_log}")
 endif()

@@ -62,6 +62,15 @@ run(configure "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BINARY}" -G "${GENERATOR}"
 run(build "${CMAKE_COMMAND}" --build "${BINARY}")
 run(run "${BINARY}/wizard_consumer")
 
+# The Qt dialog alone: the program that links WizardFramework::Widgets runs,
+# needs no forms library, and carries nothing of the forms layer.
+run("the Qt dialog alone" "${BINARY}/widgets_only")
+execute_process(COMMAND readelf -d "${BINARY}/widgets_only" OUTPUT_VARIABLE dynamic)
+execute_process(COMMAND nm -C "${BINARY}/widgets_only" OUTPUT_VARIABLE symbols)
+if(dynamic MATCHES "WizardFrameworkForms" OR symbols MATCHES "WizardFramework::ui::")
+  message(FATAL_ERROR "consumer: the program of the Qt dialog alone brings the forms layer")
+endif()
+
 run("the README's example" "${BINARY}/example/person_wizard")
 set(expected "page 1 PessoaFisica\npage 0 Escolha\npage 1 PessoaJuridica\nPessoaJuridica: Acme Ltda\n")
 if(NOT output STREQUAL expected)

@@ -1,18 +1,25 @@
 # SPDX-License-Identifier: MIT
-# Installs the build tree into PREFIX (one COMPONENT, or everything), then
+# Installs the build tree into PREFIX (the components COMPONENT lists, with
+# commas between them, or everything), then
 # checks that the prefix holds exactly the files the file EXPECTED describes
 # (one regular expression a line): every file, relative to PREFIX, matches
 # one of them, each matches a file, and no file matches a line of FORBIDDEN.
 # cmake -DBUILD_DIR= -DPREFIX= [-DCOMPONENT=] -DEXPECTED=file -DFORBIDDEN=file -P install-tree.cmake
 file(REMOVE_RECURSE "${PREFIX}")
-set(args --install "${BUILD_DIR}" --prefix "${PREFIX}")
-if(COMPONENT)
-  list(APPEND args --component "${COMPONENT}")
+string(REPLACE "," ";" components "${COMPONENT}")
+if(NOT components)
+  set(components ALL)
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" ${args} RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "cmake ${args} failed (${rc})")
-endif()
+foreach(component IN LISTS components)
+  set(args --install "${BUILD_DIR}" --prefix "${PREFIX}")
+  if(NOT component STREQUAL "ALL")
+    list(APPEND args --component "${component}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" ${args} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cmake ${args} failed (${rc})")
+  endif()
+endforeach()
 
 file(STRINGS "${EXPECTED}" expected)
 file(STRINGS "${FORBIDDEN}" forbidden)

@@ -25,7 +25,8 @@ foreach(what FormTestaWizard demoapp formtestawizard.desktop metainfo.xml hicolo
     message(FATAL_ERROR "WIZARD_BUILD_PROGRAM=OFF still has '${what}'")
   endif()
 endforeach()
-if(NOT rules MATCHES "libWizardFramework\\.a" OR NOT rules MATCHES "WizardFrameworkConfig\\.cmake")
+if(NOT rules MATCHES "libWizardFramework\\.so" OR NOT rules MATCHES "libWizardFrameworkForms\\.so"
+   OR NOT rules MATCHES "WizardFrameworkConfig\\.cmake")
   message(FATAL_ERROR "WIZARD_BUILD_PROGRAM=OFF lost the framework's install rules")
 endif()
 if(cpack MATCHES "CPACK_COMPONENTS_ALL \"[^\"]*Program" OR NOT cpack MATCHES "CPACK_COMPONENTS_ALL \"[^\"]*Framework")

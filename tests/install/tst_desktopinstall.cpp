@@ -92,12 +92,14 @@ void tst_DesktopInstall::filesAreInstalled_data()
     QTest::newRow("icon 64") << "share/icons/hicolor/64x64/apps/" + kId + ".png" << false;
     QTest::newRow("icon scalable") << "share/icons/hicolor/scalable/apps/" + kId + ".svg" << false;
     QTest::newRow("metainfo") << "share/metainfo/" + kId + ".metainfo.xml" << false;
-    QTest::newRow("package config") << "lib/cmake/WizardFramework/WizardFrameworkConfig.cmake" << false;
-    QTest::newRow("package version") << "lib/cmake/WizardFramework/WizardFrameworkConfigVersion.cmake" << false;
+    QTest::newRow("package config") << QStringLiteral(LIB_DIR "/cmake/WizardFramework/WizardFrameworkConfig.cmake") << false;
+    QTest::newRow("package version") << QStringLiteral(LIB_DIR "/cmake/WizardFramework/WizardFrameworkConfigVersion.cmake") << false;
     QTest::newRow("ui header") << "include/WizardFramework/ui/Forms.h" << false;
     QTest::newRow("wizard header") << "include/WizardFramework/wizard/ufrmWizard.h" << false;
-    QTest::newRow("ui library") << "lib/libWizardFrameworkUi.a" << false;
-    QTest::newRow("wizard library") << "lib/libWizardFramework.a" << false;
+    // The shared libraries, by the name programs load them with; libraries
+    // are installed without the execute bit, as Debian has them.
+    QTest::newRow("Qt dialog library") << QStringLiteral(LIB_DIR "/libWizardFramework.so.2") << false;
+    QTest::newRow("forms library") << QStringLiteral(LIB_DIR "/libWizardFrameworkForms.so.2") << false;
 }
 
 void tst_DesktopInstall::filesAreInstalled()

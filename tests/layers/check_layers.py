@@ -3,14 +3,17 @@
 """Every #include between the project's own modules points down the layer
 cake, so no include cycle can form:
 
-  ui/       Logging  ->  Events, Painting, ScreenFit, Startup, HeldKeys, Appearance,
-            Accessible  ->  Controls, ProgressBar, ImageView  ->  StdCtrls,
-            JvControls, PageControl, TabOrder  ->  Docking  ->  Forms  ->
-            Application
-  wizard/   may use ui/; demo/ may use wizard/ and ui/; ui/ uses neither.
+  widgets/  the Qt-native library (WizardFramework::Widgets): uses none of
+            the others.
+  ui/       Logging  ->  Events, ScreenFit, Startup, Appearance  ->
+            Controls  ->  StdCtrls, JvControls, PageControl, TabOrder  ->
+            Docking  ->  Forms  ->  Application
+  wizard/   may use ui/ and widgets/; ui/ may use widgets/ (together they
+            are WizardFramework::Forms); demo/ may use all three.
 
-A layer's public headers lie in include/WizardFramework/<layer>/, its sources
-and private headers in <layer>/; both are checked.
+The Qt-native library's public headers lie flat in include/WizardFramework/,
+the forms library's in include/WizardFramework/<layer>/; sources and private
+headers in each folder; all are checked.
 
 Usage: check_layers.py SOURCE_DIR. Prints each include that points up or
 sideways and exits 1; exits 0 when there is none."""
@@ -20,9 +23,9 @@ from pathlib import Path
 
 UI_LEVELS = {
     "Logging": -1,
-    "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0, "Painting": 0,
-    "HeldKeys": 0, "HeldKeys_p": 0, "Appearance": 0, "Accessible_p": 0,
-    "Controls": 1, "ProgressBar": 1, "ImageView": 1,
+    "Events": 0, "ScreenFit": 0, "Startup": 0, "ItemListLayout_p": 0,
+    "Appearance": 0,
+    "Controls": 1,
     "StdCtrls": 2, "JvControls": 2, "PageControl": 2, "TabOrder": 2,
     "Docking": 3,
     "Forms": 4,
@@ -31,9 +34,11 @@ UI_LEVELS = {
 # Private headers (not installed) and the sources that implement them belong
 # to the module that owns them.
 PRIVATE_OF = {"AlignLayout_p": "Controls", "AlignLayout": "Controls", "ControlFacts_p": "Controls",
-              "Startup_p": "Startup", "ScreenFit_p": "ScreenFit", "Painting_p": "Painting",
+              "Startup_p": "Startup", "ScreenFit_p": "ScreenFit",
               "Logging_p": "Logging"}
-FOLDER_LEVELS = {"ui": 0, "wizard": 1, "demo": 2}
+FOLDER_LEVELS = {"widgets": 0, "ui": 1, "wizard": 2, "demo": 3}
+# The Qt-native library's public headers, reached as <WizardFramework/X.h>.
+WIDGETS_PUBLIC = {"Wizard", "WizardPage", "ProgressBar", "ImageView", "HeldKeys"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
 
@@ -42,6 +47,8 @@ def target_of(include, folder):
     parts = include.split("/")
     if parts[0] == "WizardFramework":
         parts = parts[1:]
+        if len(parts) == 1 and Path(parts[0]).stem in WIDGETS_PUBLIC:
+            return "widgets", Path(parts[0]).stem
     if len(parts) == 2 and parts[0] in FOLDER_LEVELS:
         return parts[0], Path(parts[1]).stem
     if len(parts) == 1:
@@ -53,11 +60,18 @@ def main():
     root = Path(sys.argv[1])
     wrong = []
     def header(folder, module):
-        return any(d.exists() for d in (root / folder / (module + ".h"),
-                                         root / "include" / "WizardFramework" / folder / (module + ".h")))
+        public = root / "include" / "WizardFramework"
+        if folder != "widgets":
+            public = public / folder
+        return any(d.exists() for d in (root / folder / (module + ".h"), public / (module + ".h")))
 
     for folder in FOLDER_LEVELS:
-        paths = sorted((root / folder).glob("*.[ch]*")) + sorted((root / "include" / "WizardFramework" / folder).glob("*.h"))
+        public = root / "include" / "WizardFramework"
+        if folder == "widgets":
+            public_headers = [public / (m + ".h") for m in sorted(WIDGETS_PUBLIC)]
+        else:
+            public_headers = sorted((public / folder).glob("*.h"))
+        paths = sorted((root / folder).glob("*.[ch]*")) + public_headers
         for path in paths:
             if path.suffix not in (".h", ".cpp"):
                 continue

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Usage: check-debs.sh BUILD_DIR OUT_DIR APP_ID VERSION
+# Usage: check-debs.sh BUILD_DIR OUT_DIR APP_ID VERSION SOVERSION SOURCE_DIR
 #
 # Builds the Debian packages of BUILD_DIR with cpack into OUT_DIR and checks
 # them as a desktop user's and a developer's apt would see them: the control
 # fields and declared dependencies (dpkg-deb --info), exactly the expected
-# files (dpkg-deb --contents), the desktop entry inside, and lintian with no
-# error.
+# files (dpkg-deb --contents), the shared library package's shlibs, symbols
+# (against dpkg-gensymbols on the packaged libraries) and ldconfig trigger,
+# the Qt help file, the desktop entry inside, and lintian with no error and
+# no warning.
 set -euo pipefail
-build=$1 out=$2 id=$3 version=$4
+build=$1 out=$2 id=$3 version=$4 soversion=$5 src=$6
 failures=0
 fail() {
   echo "FAILED: $*" >&2
@@ -28,8 +30,10 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log
 fi
 arch=$(dpkg --print-architecture)
 prog=$out/formtestawizard_${version}_${arch}.deb
+lib=$out/libwizardframework${soversion}_${version}_${arch}.deb
 dev=$out/libwizardframework-dev_${version}_${arch}.deb
-for deb in "$prog" "$dev"; do
+doc=$out/wizardframework-doc_${version}_all.deb
+for deb in "$prog" "$lib" "$dev" "$doc"; do
   [[ -f $deb ]] || { ls "$out" >&2; echo "FAILED: no $deb" >&2; exit 1; }
 done
 
@@ -47,15 +51,28 @@ for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugin
 done
 [[ $(field "$prog" Recommends) == *qt6-wayland* ]] ||
   fail "formtestawizard does not recommend qt6-wayland (Recommends: $(field "$prog" Recommends))"
+grep -qxF "libwizardframework$soversion" <<<"$names" || fail "formtestawizard does not depend on libwizardframework$soversion"
 [[ $(field "$dev" Depends) == *qt6-base-dev* ]] || fail "libwizardframework-dev does not depend on qt6-base-dev"
-for deb in "$prog" "$dev"; do
+[[ $(field "$dev" Depends) == *"libwizardframework$soversion (= $version)"* ]] ||
+  fail "libwizardframework-dev does not depend on its library package's very version (Depends: $(field "$dev" Depends))"
+libdepends=$(field "$lib" Depends)
+echo "libwizardframework$soversion Depends: $libdepends"
+for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  tr ',|' '\n\n' <<<"$libdepends" | sed 's/(.*//; s/ //g' | grep -qxF "$pkg" ||
+    fail "libwizardframework$soversion does not depend on $pkg"
+done
+for deb in "$prog" "$lib" "$dev" "$doc"; do
   [[ $(field "$deb" Version) == "$version" ]] || fail "$deb: version $(field "$deb" Version)"
-  [[ $(field "$deb" Architecture) == "$arch" ]] || fail "$deb: architecture"
+  want=$arch
+  [[ $deb == "$doc" ]] && want=all
+  [[ $(field "$deb" Architecture) == "$want" ]] || fail "$deb: architecture $(field "$deb" Architecture)"
   [[ -n $(field "$deb" Maintainer) ]] || fail "$deb: no maintainer"
   (($(field "$deb" Description | wc -l) > 1)) || fail "$deb: no extended description"
 done
 [[ $(field "$prog" Section) == utils ]] || fail "formtestawizard: section"
 [[ $(field "$dev" Section) == libdevel ]] || fail "libwizardframework-dev: section"
+[[ $(field "$lib" Section) == libs ]] || fail "libwizardframework$soversion: section"
+[[ $(field "$doc" Section) == doc ]] || fail "wizardframework-doc: section"
 
 # files DEB: the regular files and links it installs, one path a line
 files() { dpkg-deb --contents "$1" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort; }
@@ -87,25 +104,70 @@ expect_files "$prog" \
   "^usr/share/doc/formtestawizard/copyright$" \
   "^usr/share/doc/formtestawizard/changelog\.gz$" \
   "^usr/share/man/man1/FormTestaWizard\.1\.gz$"
+libdir="usr/lib/([a-z0-9_-]+/)?"
+expect_files "$lib" \
+  "^${libdir}libWizardFramework\.so\.$soversion$" \
+  "^${libdir}libWizardFramework\.so\.$soversion\.[0-9]+\.[0-9]+$" \
+  "^${libdir}libWizardFrameworkForms\.so\.$soversion$" \
+  "^${libdir}libWizardFrameworkForms\.so\.$soversion\.[0-9]+\.[0-9]+$" \
+  "^usr/share/doc/libwizardframework$soversion/copyright$" \
+  "^usr/share/doc/libwizardframework$soversion/changelog\.gz$"
 expect_files "$dev" \
   "^usr/include/WizardFramework/ui/[A-Za-z]+\.h$" \
   "^usr/include/WizardFramework/wizard/[A-Za-z]+\.h$" \
-  "^usr/include/WizardFramework/Wizard(Page)?$" \
+  "^usr/include/WizardFramework/(Wizard|WizardPage|ProgressBar|ImageView|HeldKeys)(\.h)?$" \
+  "^usr/include/WizardFramework/Wizard$" \
+  "^usr/include/WizardFramework/ProgressBar$" \
+  "^usr/include/WizardFramework/wizardframework(forms)?_export\.h$" \
   "^usr/include/WizardFramework/wizardframework_version\.h$" \
   "^usr/share/WizardFramework/translations/wizardframework_pt_BR\.qm$" \
   "^usr/share/qlogging-categories6/wizardframework\.categories$" \
-  "^usr/share/doc/libwizardframework-dev/html/.+$" \
-  "^usr/share/doc/libwizardframework-dev/html/index\.html$" \
-  "^usr/share/doc/libwizardframework-dev/html/classWizardFramework_1_1Wizard\.html$" \
   "^usr/share/doc/libwizardframework-dev/examples/(account|person)_wizard/.+$" \
   "^usr/share/doc/libwizardframework-dev/examples/account_wizard/main\.cpp$" \
   "^usr/share/doc/libwizardframework-dev/examples/person_wizard/main\.cpp$" \
-  "^usr/lib/([a-z0-9_-]+/)?libWizardFrameworkUi\.a$" \
-  "^usr/lib/([a-z0-9_-]+/)?libWizardFramework\.a$" \
-  "^usr/lib/([a-z0-9_-]+/)?WizardFramework/objects/.+\.o$" \
-  "^usr/lib/([a-z0-9_-]+/)?cmake/WizardFramework/WizardFramework[A-Za-z-]*\.cmake$" \
+  "^${libdir}libWizardFramework\.so$" \
+  "^${libdir}libWizardFrameworkForms\.so$" \
+  "^${libdir}pkgconfig/WizardFramework(Forms)?\.pc$" \
+  "^${libdir}cmake/WizardFramework/WizardFramework[A-Za-z-]*\.cmake$" \
   "^usr/share/doc/libwizardframework-dev/copyright$" \
   "^usr/share/doc/libwizardframework-dev/changelog\.gz$"
+expect_files "$doc" \
+  "^usr/share/doc/wizardframework-doc/html/.+$" \
+  "^usr/share/doc/wizardframework-doc/html/index\.html$" \
+  "^usr/share/doc/wizardframework-doc/html/classWizardFramework_1_1Wizard\.html$" \
+  "^usr/share/qt6/doc/WizardFramework\.qch$" \
+  "^usr/share/doc/wizardframework-doc/copyright$" \
+  "^usr/share/doc/wizardframework-doc/changelog\.gz$"
+
+# The shared library package: what Debian's tools read of it.
+control=$out/lib-control
+dpkg-deb -e "$lib" "$control"
+for f in shlibs symbols triggers; do
+  [[ -f $control/$f ]] || fail "libwizardframework$soversion has no $f file"
+done
+grep -qx 'activate-noawait ldconfig' "$control/triggers" || fail "libwizardframework$soversion does not trigger ldconfig"
+for l in libWizardFramework libWizardFrameworkForms; do
+  grep -qx "$l $soversion libwizardframework$soversion (>= $version)" "$control/shlibs" ||
+    fail "the shlibs file has no line for $l"
+done
+# The symbols file is the one in the sources, and dpkg-gensymbols finds the
+# packaged libraries' symbols to be exactly those (-c4: a symbol lost or
+# new fails).
+cmp -s "$control/symbols" "$src/packaging/libwizardframework$soversion.symbols" ||
+  fail "the package's symbols file is not packaging/libwizardframework$soversion.symbols"
+libroot=$out/lib-root
+dpkg-deb -x "$lib" "$libroot"
+mapfile -t packaged < <(find "$libroot" -name 'libWizardFramework*.so.*.*.*' -type f)
+if ! (cd "$libroot" && dpkg-gensymbols -plibwizardframework$soversion -v"$version" -c4 \
+        -I"$src/packaging/libwizardframework$soversion.symbols" "${packaged[@]/#/-e}" -O"$out/symbols.generated"); then
+  fail "the packaged libraries' symbols differ from packaging/libwizardframework$soversion.symbols (bash tools/abi-baseline)"
+fi
+
+# The Qt help file is one Qt's help engine reads.
+docroot=$out/doc-root
+dpkg-deb -x "$doc" "$docroot"
+file -b "$docroot/usr/share/qt6/doc/WizardFramework.qch" | grep -q 'SQLite' ||
+  fail "WizardFramework.qch is not a Qt help file: $(file -b "$docroot/usr/share/qt6/doc/WizardFramework.qch")"
 
 # The menu entry as the desktop finds it once installed.
 root=$out/root
@@ -121,10 +183,10 @@ file -b "$root/usr/bin/FormTestaWizard" | grep -q ', stripped' || fail "the prog
 appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "appstreamcli rejects the metainfo"
 
-# lintian: errors fail, warnings are listed.
-lintian_out=$(lintian --fail-on error --tag-display-limit 0 "$prog" "$dev" 2>&1) || {
+# lintian: errors and warnings fail; what it says besides is listed.
+lintian_out=$(lintian --fail-on error,warning --tag-display-limit 0 "$prog" "$lib" "$dev" "$doc" 2>&1) || {
   echo "$lintian_out" >&2
-  fail "lintian reports errors"
+  fail "lintian reports errors or warnings"
 }
 echo "lintian:"
 echo "${lintian_out:-  (nothing to report)}"
@@ -133,4 +195,4 @@ if ((failures)); then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "deb packages: $(basename "$prog") and $(basename "$dev") pass"
+echo "deb packages: $(basename "$prog"), $(basename "$lib"), $(basename "$dev") and $(basename "$doc") pass"

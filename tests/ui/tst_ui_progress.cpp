@@ -7,7 +7,7 @@
 
 #include <WizardFramework/ui/Forms.h>
 #include <WizardFramework/ui/JvControls.h>
-#include <WizardFramework/ui/ProgressBar.h>
+#include <WizardFramework/ProgressBar.h>
 #include <WizardFramework/ui/StdCtrls.h>
 
 #include <QtTest>
@@ -15,6 +15,7 @@
 #include <limits>
 
 using namespace WizardFramework::ui;
+using WizardFramework::ProgressBar;
 
 namespace {
 // The wizard's bar: 273 x 15 inside a panel of a shown form.

@@ -7,8 +7,8 @@
 // text in light, dark and right-to-left.
 #include "Contrast.h"
 
-#include "wizard/WizardBanner_p.h"
-#include "wizard/WizardPageArea_p.h"
+#include "widgets/WizardBanner_p.h"
+#include "widgets/WizardPageArea_p.h"
 
 #include <WizardFramework/Wizard>
 

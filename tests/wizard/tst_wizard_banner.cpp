@@ -7,10 +7,10 @@
 #include "Contrast.h"
 #include "ImageDiff.h"
 
-#include "wizard/Banner_p.h"
-#include "wizard/WizardBanner_p.h"
+#include "widgets/Banner_p.h"
+#include "widgets/WizardBanner_p.h"
 
-#include <WizardFramework/ui/ImageView.h>
+#include <WizardFramework/ImageView.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -164,7 +164,7 @@ private Q_SLOTS:
     {
         const QSize file = QImage(QStringLiteral(":/wizard/banner.png")).size(); // the 1x picture
         QCOMPARE(file, QSize(750, 81));
-        WizardFramework::ui::ImageView view;
+        WizardFramework::ImageView view;
         view.setPicture(WizardFramework::BannerPicture());
         QCOMPARE(view.sizeHint(), file);
         QCOMPARE(view.picture().size(), file);
@@ -186,7 +186,7 @@ private Q_SLOTS:
     void pictureKeepsItsShape()
     {
         QFETCH(QSize, size);
-        WizardFramework::ui::ImageView view;
+        WizardFramework::ImageView view;
         view.setPicture(WizardFramework::BannerPicture());
         view.setStretched(true);
         view.setAspectRatioMode(Qt::KeepAspectRatioByExpanding);

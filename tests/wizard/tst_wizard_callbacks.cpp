@@ -8,7 +8,7 @@
 #include "EditPage.h"
 #include "TestSupport.h"
 
-#include "ui/HeldKeys_p.h"
+#include <WizardFramework/HeldKeys.h>
 
 #include <WizardFramework/Wizard>
 
@@ -517,22 +517,22 @@ private Q_SLOTS:
     // Held keys are watched application-wide only while a wizard shows.
     void theHeldKeyWatchGoesWithTheLastWizard()
     {
-        QVERIFY(!WizardFramework::ui::IsWatchingHeldKeys());
+        QVERIFY(!WizardFramework::IsWatchingHeldKeys());
         {
             Fixture one;
             Fixture two;
-            QVERIFY(!WizardFramework::ui::IsWatchingHeldKeys()); // made, not shown
+            QVERIFY(!WizardFramework::IsWatchingHeldKeys()); // made, not shown
             QVERIFY(one.show());
             QVERIFY(two.show());
-            QVERIFY(WizardFramework::ui::IsWatchingHeldKeys());
+            QVERIFY(WizardFramework::IsWatchingHeldKeys());
             one.w->hide();
-            QVERIFY(WizardFramework::ui::IsWatchingHeldKeys());
+            QVERIFY(WizardFramework::IsWatchingHeldKeys());
             two.w->reject();
-            QVERIFY(!WizardFramework::ui::IsWatchingHeldKeys());
+            QVERIFY(!WizardFramework::IsWatchingHeldKeys());
             QVERIFY(one.show());
-            QVERIFY(WizardFramework::ui::IsWatchingHeldKeys());
+            QVERIFY(WizardFramework::IsWatchingHeldKeys());
         } // deleted while shown
-        QVERIFY(!WizardFramework::ui::IsWatchingHeldKeys());
+        QVERIFY(!WizardFramework::IsWatchingHeldKeys());
     }
 
 private:

@@ -4,6 +4,8 @@
 /// the default handling of exceptions caught by the guarded dispatch.
 #pragma once
 
+#include <WizardFramework/wizardframeworkforms_export.h>
+
 #include <WizardFramework/ui/Forms.h>
 
 #include <QObject>
@@ -20,7 +22,7 @@ using PlatformFailureHandler = void (*)(const QString &note);
 
 /// The application object: owns the QApplication, the forms it created and
 /// the main form, and runs the message loop.
-class TApplication : public QObject {
+class WIZARDFRAMEWORKFORMS_EXPORT TApplication : public QObject {
     Q_OBJECT
 public:
     /// Creates the QApplication from the program's arguments; sets Application.
@@ -55,11 +57,11 @@ public:
 private:
     void Adopt(TForm *form);
 
-    struct Private;
+    struct WIZARDFRAMEWORKFORMS_NO_EXPORT Private;
     std::unique_ptr<Private> d;
 };
 
 /// The application object of the running program, if one exists.
-extern TApplication *Application;
+WIZARDFRAMEWORKFORMS_EXPORT extern TApplication *Application;
 
 } // namespace WizardFramework::ui

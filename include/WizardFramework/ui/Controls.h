@@ -6,6 +6,8 @@
 /// and the forms' fonts and colours have headers of their own.
 #pragma once
 
+#include <WizardFramework/wizardframeworkforms_export.h>
+
 #include <WizardFramework/ui/Events.h>
 
 #include <QList>
@@ -47,7 +49,7 @@ struct ControlFactsPrivate;
 /// Every control class of the layer derives from its Qt widget and from this:
 /// the facts live with the control itself. The constructor of the derived
 /// class calls Register(this) once the widget exists.
-class ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT ControlFacts {
 public:
     ControlFacts();
     ControlFacts(const ControlFacts &) = delete;
@@ -56,7 +58,7 @@ public:
 protected:
     /// For a control with state of its own: its private class derives from
     /// the facts', so one allocation holds both.
-    explicit ControlFacts(std::unique_ptr<ControlFactsPrivate> facts);
+    WIZARDFRAMEWORKFORMS_NO_EXPORT explicit ControlFacts(std::unique_ptr<ControlFactsPrivate> facts);
     ~ControlFacts(); ///< never deleted through this base; leaves its host's layout
 
     /// The facts, for the derived control to reach its own private class.
@@ -73,32 +75,32 @@ private:
 
 /// Records w's creation order and puts it in its host's alignment layout.
 /// Every control class of the layer calls it from its constructor.
-void Register(QWidget *w);
+WIZARDFRAMEWORKFORMS_EXPORT void Register(QWidget *w);
 
 /// Places w at its design rectangle inside its parent and remembers the
 /// parent's size at that moment as the design client area that anchors and
 /// centring refer to.
-void SetBounds(QWidget *w, int left, int top, int width, int height);
+WIZARDFRAMEWORKFORMS_EXPORT void SetBounds(QWidget *w, int left, int top, int width, int height);
 
 /// Changes w's size and its design size, keeping the design client area.
-void Resize(QWidget *w, QSize size);
+WIZARDFRAMEWORKFORMS_EXPORT void Resize(QWidget *w, QSize size);
 
-void SetAlign(QWidget *w, TAlign align); ///< Aligns @p w in its host and lays the host out again.
-TAlign Align(const QWidget *w); ///< @p w's alignment.
-void SetAnchors(QWidget *w, TAnchors anchors); ///< Sets @p w's anchors.
-TAnchors Anchors(const QWidget *w); ///< @p w's anchors.
+WIZARDFRAMEWORKFORMS_EXPORT void SetAlign(QWidget *w, TAlign align); ///< Aligns @p w in its host and lays the host out again.
+WIZARDFRAMEWORKFORMS_EXPORT TAlign Align(const QWidget *w); ///< @p w's alignment.
+WIZARDFRAMEWORKFORMS_EXPORT void SetAnchors(QWidget *w, TAnchors anchors); ///< Sets @p w's anchors.
+WIZARDFRAMEWORKFORMS_EXPORT TAnchors Anchors(const QWidget *w); ///< @p w's anchors.
 
 /// Lays out host's children by alignment and anchors now, even while the
 /// host is hidden (Qt's layout machinery does it again on every later resize).
-void Realign(QWidget *host);
+WIZARDFRAMEWORKFORMS_EXPORT void Realign(QWidget *host);
 
 /// Direct child controls, first to last in the order they were created.
-QList<QWidget *> Controls(const QWidget *host);
-int ControlCount(const QWidget *host); ///< How many controls Controls() lists.
-QWidget *Control(const QWidget *host, int index); ///< The @p index th of Controls(); throws ui::Error when out of range.
+WIZARDFRAMEWORKFORMS_EXPORT QList<QWidget *> Controls(const QWidget *host);
+WIZARDFRAMEWORKFORMS_EXPORT int ControlCount(const QWidget *host); ///< How many controls Controls() lists.
+WIZARDFRAMEWORKFORMS_EXPORT QWidget *Control(const QWidget *host, int index); ///< The @p index th of Controls(); throws ui::Error when out of range.
 
 /// @p o's run-time class name without its namespace ("TcxButton" for a
 /// WizardFramework::ui::TcxButton): the name forms compare controls by.
-const char *OwnClassName(const QObject *o);
+WIZARDFRAMEWORKFORMS_EXPORT const char *OwnClassName(const QObject *o);
 
 } // namespace WizardFramework::ui

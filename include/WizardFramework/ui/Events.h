@@ -6,6 +6,8 @@
 // Sections: aliases - exceptions - dispatch - exception sink
 #pragma once
 
+#include <WizardFramework/wizardframeworkforms_export.h>
+
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -28,7 +30,7 @@ using TNotifyEvent = std::function<void(TObject *sender)>;
 
 /// Raised by the layer for operations that cannot be carried out (a freed
 /// control, an index out of range, ...).
-class Error : public std::runtime_error {
+class WIZARDFRAMEWORKFORMS_EXPORT Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -37,18 +39,18 @@ public:
 /// sink, so nothing unwinds through Qt's event loop. While body runs, sender
 /// is recorded so that Free() can tell when a form is freed from inside one
 /// of its own handlers.
-void Dispatch(TObject *sender, const std::function<void()> &body) noexcept;
+WIZARDFRAMEWORKFORMS_EXPORT void Dispatch(TObject *sender, const std::function<void()> &body) noexcept;
 
 /// Runs handler(sender) through Dispatch when handler is set.
-void Fire(const TNotifyEvent &handler, TObject *sender) noexcept;
+WIZARDFRAMEWORKFORMS_EXPORT void Fire(const TNotifyEvent &handler, TObject *sender) noexcept;
 
 /// True while a dispatched handler whose sender is w or lies inside w runs.
-bool HandlerRunningInside(const QWidget *w);
+WIZARDFRAMEWORKFORMS_EXPORT bool HandlerRunningInside(const QWidget *w);
 
 /// Records sender as running a handler for the scope's lifetime, like
 /// Dispatch, but lets exceptions through (for handlers whose failures reach
 /// their caller, such as a form's close handler run by Close).
-class HandlerScope {
+class WIZARDFRAMEWORKFORMS_EXPORT HandlerScope {
 public:
     explicit HandlerScope(TObject *sender); ///< Records @p sender until the scope ends.
     ~HandlerScope(); ///< Forgets the sender recorded last.
@@ -58,10 +60,10 @@ public:
 
 /// Where caught exceptions go. The program shows a message box; tests record.
 using ExceptionSink = std::function<void(const QString &message)>;
-ExceptionSink SetExceptionSink(ExceptionSink sink); ///< returns the previous one
+WIZARDFRAMEWORKFORMS_EXPORT ExceptionSink SetExceptionSink(ExceptionSink sink); ///< returns the previous one
 /// Hands @p e, described by DescribeException(), to the exception sink.
-void ReportException(std::exception_ptr e) noexcept;
+WIZARDFRAMEWORKFORMS_EXPORT void ReportException(std::exception_ptr e) noexcept;
 /// The message of @p e (what() of a std::exception), or a generic text.
-QString DescribeException(std::exception_ptr e);
+WIZARDFRAMEWORKFORMS_EXPORT QString DescribeException(std::exception_ptr e);
 
 } // namespace WizardFramework::ui

@@ -6,6 +6,8 @@
 /// names (Show, Close) or with Qt's (show, setVisible, close).
 #pragma once
 
+#include <WizardFramework/wizardframeworkforms_export.h>
+
 #include <WizardFramework/ui/Appearance.h>
 #include <WizardFramework/ui/Controls.h>
 #include <WizardFramework/ui/Docking.h>
@@ -37,7 +39,7 @@ using TCloseEvent = std::function<void(TObject *sender, TCloseAction &action)>;
 
 /// A form: a window of its own, or docked into a host control (a sheet of a
 /// wizard), with a create handler, a close handler and Free().
-class TForm : public QWidget, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TForm : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
     /// Forms are created without a Qt parent: they are windows of their own.
@@ -112,15 +114,15 @@ private:
     TCloseAction RunCloseHandler();
     void ApplyCloseAction(TCloseAction action);
 
-    struct Private;
+    struct WIZARDFRAMEWORKFORMS_NO_EXPORT Private;
     std::unique_ptr<Private> d;
 };
 
 /// Shows w: a form as TForm::Show does; another window is shown and raised;
 /// a control becomes visible, which brings the sheet holding it to the front.
-void Show(QWidget *w);
+WIZARDFRAMEWORKFORMS_EXPORT void Show(QWidget *w);
 
 /// The top-most form holding w (topForm) or the nearest one; nullptr if none.
-TForm *GetParentForm(QWidget *w, bool topForm = true);
+WIZARDFRAMEWORKFORMS_EXPORT TForm *GetParentForm(QWidget *w, bool topForm = true);
 
 } // namespace WizardFramework::ui

@@ -4,9 +4,11 @@
 /// layer (placed by their design rectangle, alignment and anchors).
 #pragma once
 
+#include <WizardFramework/wizardframeworkforms_export.h>
+
 #include <WizardFramework/ui/Controls.h>
-#include <WizardFramework/ui/ImageView.h>
-#include <WizardFramework/ui/ProgressBar.h>
+#include <WizardFramework/ImageView.h>
+#include <WizardFramework/ProgressBar.h>
 
 #include <QIcon>
 #include <QImage>
@@ -18,7 +20,7 @@ namespace WizardFramework::ui {
 
 /// A picture drawn at the control's size (stretched) or at its own, at the
 /// screen's device pixel ratio (an ImageView that is a control of the layer).
-class TJvImage : public ImageView, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TJvImage : public ImageView, public ControlFacts {
     Q_OBJECT
 public:
     explicit TJvImage(QWidget *parent); ///< An empty picture in @p parent.
@@ -39,7 +41,7 @@ public:
 /// A progress bar that redraws itself at once, without waiting for the event
 /// loop, whenever a new position changes its filled length by a pixel or more
 /// (a ProgressBar that is a control of the layer).
-class TJvSpecialProgress : public ProgressBar, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TJvSpecialProgress : public ProgressBar, public ControlFacts {
     Q_OBJECT
 public:
     explicit TJvSpecialProgress(QWidget *parent); ///< An empty bar (0 .. 100, at 0) in @p parent.
@@ -64,7 +66,7 @@ public:
     int FilledPixels() const { return filledPixels(); }
 
 private:
-    struct Private;
+    struct WIZARDFRAMEWORKFORMS_NO_EXPORT Private;
     std::unique_ptr<Private> d;
 };
 

@@ -5,6 +5,8 @@
 /// Showing a control that lies in a sheet makes that sheet the active one.
 #pragma once
 
+#include <WizardFramework/wizardframeworkforms_export.h>
+
 #include <WizardFramework/ui/Controls.h>
 
 #include <QList>
@@ -27,7 +29,7 @@ enum TTabStyle : std::uint8_t {
 
 /// A stack of sheets (TTabSheet) of which only the active one shows, with
 /// an optional row of tabs.
-class TPageControl : public QWidget, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TPageControl : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
     explicit TPageControl(QWidget *parent); ///< An empty page control in @p parent.
@@ -67,12 +69,12 @@ private:
     void KeepOnlyActiveShown();
     QTabBar *Tabs(); // the tab row, made on first need
 
-    struct Private;
+    struct WIZARDFRAMEWORKFORMS_NO_EXPORT Private;
     std::unique_ptr<Private> d;
 };
 
 /// One sheet of a TPageControl; hosts controls or a docked form.
-class TTabSheet : public QWidget, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TTabSheet : public QWidget, public ControlFacts {
     Q_OBJECT
 public:
     /// The owner releases the sheet when it is released; the sheet starts hidden
@@ -101,11 +103,11 @@ protected:
 
 private:
     friend class TPageControl;
-    struct Private;
+    struct WIZARDFRAMEWORKFORMS_NO_EXPORT Private;
     Private &priv() const;
 };
 
 /// Makes the nearest sheet holding w the active sheet of its page control.
-void ActivateHostSheet(QWidget *w);
+WIZARDFRAMEWORKFORMS_EXPORT void ActivateHostSheet(QWidget *w);
 
 } // namespace WizardFramework::ui

@@ -3,6 +3,8 @@
 /// Standard controls: panel, label, push buttons, radio group, edit box.
 #pragma once
 
+#include <WizardFramework/wizardframeworkforms_export.h>
+
 #include <WizardFramework/ui/Appearance.h>
 #include <WizardFramework/ui/Controls.h>
 
@@ -25,7 +27,7 @@ enum TBevelCut : std::uint8_t {
 };
 
 /// A panel: a framed area that hosts other controls.
-class TPanel : public QFrame, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TPanel : public QFrame, public ControlFacts {
     Q_OBJECT
 public:
     explicit TPanel(QWidget *parent); ///< A raised panel in @p parent.
@@ -41,13 +43,13 @@ protected:
     void paintEvent(QPaintEvent *event) override; ///< Draws the edge.
 
 private:
-    struct Private;
+    struct WIZARDFRAMEWORKFORMS_NO_EXPORT Private;
     Private &priv() const;
     void ApplyFrame();
 };
 
 /// A label: a line or a paragraph of text.
-class TLabel : public QLabel, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TLabel : public QLabel, public ControlFacts {
     Q_OBJECT
 public:
     explicit TLabel(QWidget *parent); ///< An empty label in @p parent.
@@ -66,14 +68,14 @@ public:
     void FontColor(const QColor &c) { ui::SetFontColor(this, c); } ///< Sets the text colour.
 
 private:
-    struct Private;
+    struct WIZARDFRAMEWORKFORMS_NO_EXPORT Private;
     Private &priv() const;
     void FitCaption();
 };
 
 /// What TButton and TcxButton share: a caption and a click handler run
 /// through the guarded dispatch with the button as sender.
-class TButtonControl : public QPushButton, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TButtonControl : public QPushButton, public ControlFacts {
     Q_OBJECT
 public:
     explicit TButtonControl(QWidget *parent); ///< A button in @p parent.
@@ -92,12 +94,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    struct Private;
+    struct WIZARDFRAMEWORKFORMS_NO_EXPORT Private;
     Private &priv() const;
 };
 
 /// The standard push button.
-class TButton : public TButtonControl {
+class WIZARDFRAMEWORKFORMS_EXPORT TButton : public TButtonControl {
     Q_OBJECT
 public:
     explicit TButton(QWidget *parent) : TButtonControl(parent) {} ///< A button in @p parent.
@@ -105,7 +107,7 @@ public:
 
 /// A captioned group of radio buttons, one per item, of which one at most is
 /// selected.
-class TRadioGroup : public QGroupBox, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TRadioGroup : public QGroupBox, public ControlFacts {
     Q_OBJECT
 public:
     explicit TRadioGroup(QWidget *parent); ///< An empty group in @p parent.
@@ -124,12 +126,12 @@ public:
 
 private:
     void PlaceItems();
-    struct Private;
+    struct WIZARDFRAMEWORKFORMS_NO_EXPORT Private;
     Private &priv() const;
 };
 
 /// A one-line edit box.
-class TEdit : public QLineEdit, public ControlFacts {
+class WIZARDFRAMEWORKFORMS_EXPORT TEdit : public QLineEdit, public ControlFacts {
     Q_OBJECT
 public:
     explicit TEdit(QWidget *parent); ///< An empty edit box in @p parent.
@@ -141,7 +143,7 @@ public:
 
 /// The push button the wizard's navigation uses. Pages find it by its own
 /// class name, "TcxButton", without the namespace (OwnClassName()).
-class TcxButton : public TButtonControl {
+class WIZARDFRAMEWORKFORMS_EXPORT TcxButton : public TButtonControl {
     Q_OBJECT
 public:
     explicit TcxButton(QWidget *parent) : TButtonControl(parent) {} ///< A button in @p parent.

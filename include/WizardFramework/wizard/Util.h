@@ -4,6 +4,8 @@
 /// navigation buttons, their one-byte sets, and SelecionarPagina.
 #pragma once
 
+#include <WizardFramework/wizardframeworkforms_export.h>
+
 #include <WizardFramework/ui/Events.h>
 
 #include <QString>
@@ -102,6 +104,6 @@ static_assert(sizeof(TPageStateSet) == 1 && sizeof(TPageReturnSet) == 1 && sizeo
 /// Makes the sheet whose caption equals aAlias, ignoring the case of ASCII
 /// letters only, the active sheet. Every sheet is compared, so the last match
 /// wins. Never reports a failure.
-void SelecionarPagina(ui::TPageControl *aPages, const QString &aAlias);
+WIZARDFRAMEWORKFORMS_EXPORT void SelecionarPagina(ui::TPageControl *aPages, const QString &aAlias);
 
 } // namespace WizardFramework

@@ -6,6 +6,8 @@
 // Sections: TPagina - TPaginasX - TfrmWizard - frmWizard
 #pragma once
 
+#include <WizardFramework/wizardframeworkforms_export.h>
+
 #include <WizardFramework/wizard/Util.h>
 
 #include <WizardFramework/ui/Forms.h>
@@ -28,7 +30,7 @@ class TPaginasX;
 /// The page refers to, and does not own, the page control, the buttons
 /// panel, the label and the form; any of them may be freed first, and the
 /// page then raises ui::Error when it needs it.
-class TPagina {
+class WIZARDFRAMEWORKFORMS_EXPORT TPagina {
 public:
     TPagina(); ///< An empty page; Add() gives it its sheet and form.
     ~TPagina(); ///< Releases the sheet (see Release()).
@@ -108,7 +110,7 @@ using TPaginaUsada = std::function<void(const TPagina &aPagina)>;
 /// Pages are only ever appended, so an index stays valid for the
 /// navigator's life. The calls that use a page take an optional
 /// TPaginaUsada, told of each page they used.
-class TPaginasX {
+class WIZARDFRAMEWORKFORMS_EXPORT TPaginasX {
 public:
     TPaginasX(); ///< An empty navigator.
     ~TPaginasX(); ///< Releases every page (see Release()).
@@ -165,7 +167,7 @@ private:
 /// pageUsed() for every page a call of iMostrar() or iMostrarNivel() used.
 /// Handlers and the slots of the button signals run through ui::Fire /
 /// ui::Dispatch, so no exception they throw unwinds through Qt.
-class TfrmWizard : public ui::TForm {
+class WIZARDFRAMEWORKFORMS_EXPORT TfrmWizard : public ui::TForm {
     Q_OBJECT
 public:
     TfrmWizard(); ///< Builds the window; it has a navigator from the start.
@@ -264,6 +266,6 @@ private:
 };
 
 /// The wizard the program opened last; the framework itself never reads it.
-extern QPointer<TfrmWizard> frmWizard;
+WIZARDFRAMEWORKFORMS_EXPORT extern QPointer<TfrmWizard> frmWizard;
 
 } // namespace WizardFramework

@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QString>
 
-namespace WizardFramework::ui {
+namespace WizardFramework {
 
 // Whether Qt asks @p className's factory for exactly T: it asks with the
 // object's own class name first, then with each base class's in turn, so a
@@ -27,4 +27,4 @@ void InstallAccessibleFactory()
     Q_UNUSED(installed);
 }
 
-} // namespace WizardFramework::ui
+} // namespace WizardFramework

@@ -8,7 +8,7 @@
 // itself. So no page is held across one: pages are found again by alias
 // afterwards, and a QPointer to the wizard tells whether there is still a
 // wizard to go on with.
-#include <WizardFramework/wizard/Wizard.h>
+#include <WizardFramework/Wizard.h>
 
 #include "Banner_p.h"
 #include "WizardBanner_p.h"
@@ -18,8 +18,8 @@
 #include "WizardPageArea_p.h"
 #include "WizardPage_p.h"
 
-#include "ui/HeldKeys_p.h"
-#include <WizardFramework/ui/ImageView.h>
+#include <WizardFramework/HeldKeys.h>
+#include <WizardFramework/ImageView.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -78,7 +78,7 @@ QVariantList editorValues(const QWidget *page)
 
 // Enter clicks once per press: a held key repeats, and the repeats do
 // nothing, on whichever of the wizard's widgets the focus is by then (see
-// ui::IsHeldKeyRepeat() for how a repeat is told from a new press).
+// IsHeldKeyRepeat() for how a repeat is told from a new press).
 class OneClickPerEnter : public QObject {
 public:
     using QObject::QObject;
@@ -89,7 +89,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<const QKeyEvent *>(event);
-        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && ui::IsHeldKeyRepeat(key);
+        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && IsHeldKeyRepeat(key);
     }
 };
 
@@ -898,7 +898,7 @@ Wizard::Wizard(QWidget *parent)
     d->buttonRow = new WizardButtonRow(this);
     // Enter presses the focused button, else the default one (QDialog's
     // rule); a held Enter presses once.
-    ui::WatchHeldKeysWhileShown(this);
+    WatchHeldKeysWhileShown(this);
     d->oneClick = new OneClickPerEnter(this);
     installEventFilter(d->oneClick);
     static const char *const names[kButtons] = {"backButton", "nextButton", "finishButton", "cancelButton",

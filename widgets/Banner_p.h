@@ -10,9 +10,18 @@ namespace WizardFramework {
 /// decoding it for each wizard made an open cost 15.8 M instructions instead
 /// of 4.2 M (callgrind). banner@2x.png is the one screens with a pixel ratio
 /// of 2 get.
+#ifdef WIZARDFRAMEWORK_STATIC_DEFINE
+void LinkStaticResources(); // WizardCatalogue.cpp: links the resources into the program
+#endif
+
 inline const QIcon &BannerPicture()
 {
-    static const QIcon banner(QStringLiteral(":/wizard/banner.png"));
+    static const QIcon banner = [] {
+#ifdef WIZARDFRAMEWORK_STATIC_DEFINE
+        LinkStaticResources();
+#endif
+        return QIcon(QStringLiteral(":/wizard/banner.png"));
+    }();
     return banner;
 }
 

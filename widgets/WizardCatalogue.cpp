@@ -3,8 +3,9 @@
 // when the application object is made, as the catalogue loaders KDE
 // Frameworks generate do: the application loads nothing itself, and the
 // catalogue lives in the library's resources, so a moved prefix changes
-// nothing. Built with the catalogues' resource (wizard/CMakeLists.txt),
-// which every program that links the library gets whole.
+// nothing. Built into the library with the catalogues' resource
+// (widgets/CMakeLists.txt); a shared library runs the loader when it is
+// loaded, a static one once the wizards' reference below links it.
 #include <QCoreApplication>
 #include <QLocale>
 #include <QThread>
@@ -47,3 +48,21 @@ void loadWizardFrameworkCatalogue()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(loadWizardFrameworkCatalogue)
+
+#ifdef WIZARDFRAMEWORK_STATIC_DEFINE
+// A static library's objects are linked only when something refers to them:
+// the wizards refer to this, which links the loader above and both resources.
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initWizardFrameworkResources()
+{
+    Q_INIT_RESOURCE(wizard_assets);
+    Q_INIT_RESOURCE(wizard_translations);
+}
+
+namespace WizardFramework {
+void LinkStaticResources()
+{
+    initWizardFrameworkResources();
+}
+} // namespace WizardFramework
+#endif

@@ -3,6 +3,8 @@
 /// A picture drawn stretched to its widget, at the screen's pixel ratio.
 #pragma once
 
+#include <WizardFramework/wizardframework_export.h>
+
 #include <QIcon>
 #include <QImage>
 #include <QString>
@@ -10,12 +12,13 @@
 
 #include <memory>
 
-namespace WizardFramework::ui {
+namespace WizardFramework {
 
 /// A picture drawn at the widget's size (stretched) or at its own, at the
 /// screen's device pixel ratio. Screen readers hear it as a graphic named by
 /// its accessible name.
-class ImageView : public QWidget {
+/// \headerfile ImageView.h <WizardFramework/ImageView>
+class WIZARDFRAMEWORK_EXPORT ImageView : public QWidget {
     Q_OBJECT
 public:
     explicit ImageView(QWidget *parent = nullptr); ///< An empty picture.
@@ -43,8 +46,8 @@ protected:
     void paintEvent(QPaintEvent *event) override; ///< Draws the picture.
 
 private:
-    struct Private;
+    struct WIZARDFRAMEWORK_NO_EXPORT Private;
     std::unique_ptr<Private> d;
 };
 
-} // namespace WizardFramework::ui
+} // namespace WizardFramework

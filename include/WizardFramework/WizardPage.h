@@ -4,7 +4,7 @@
 /// QWizardPage's hooks. Include it as <WizardFramework/WizardPage>.
 #pragma once
 
-#include <WizardFramework/wizard/Wizard.h>
+#include <WizardFramework/Wizard.h>
 
 #include <QString>
 #include <QVariant>
@@ -33,7 +33,7 @@ namespace WizardFramework {
 ///
 /// Fields registered before the page is added to a wizard wait, and join
 /// the wizard's fields when it is added.
-class WizardPage : public QWidget {
+class WIZARDFRAMEWORK_EXPORT WizardPage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(QString subTitle READ subTitle WRITE setSubTitle)
@@ -103,7 +103,7 @@ Q_SIGNALS:
 
 private:
     friend class Wizard;
-    struct Private;
+    struct WIZARDFRAMEWORK_NO_EXPORT Private;
     std::unique_ptr<Private> d;
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "HeldKeys_p.h"
+#include <WizardFramework/HeldKeys.h>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace WizardFramework::ui {
+namespace WizardFramework {
 
 namespace {
 
@@ -123,4 +123,4 @@ bool IsHeldKeyRepeat(const QKeyEvent *press)
     return press->timestamp() != 0 && w.watcher && w.watcher->ReleasedAt(press->key(), press->timestamp());
 }
 
-} // namespace WizardFramework::ui
+} // namespace WizardFramework

@@ -3,7 +3,7 @@
 // and sets the wizard's side when the page joins or leaves.
 #pragma once
 
-#include <WizardFramework/wizard/WizardPage.h>
+#include <WizardFramework/WizardPage.h>
 
 #include "WizardFields_p.h"
 

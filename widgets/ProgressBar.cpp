@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include <WizardFramework/ui/ProgressBar.h>
+#include <WizardFramework/ProgressBar.h>
 
 #include "Accessible_p.h"
 #include "Painting_p.h"
@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace WizardFramework::ui {
+namespace WizardFramework {
 
 namespace {
 
@@ -309,4 +309,4 @@ void ProgressBar::paintEvent(QPaintEvent *)
     }
 }
 
-} // namespace WizardFramework::ui
+} // namespace WizardFramework

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "WizardPageArea_p.h"
 
-#include <WizardFramework/wizard/Wizard.h>
+#include <WizardFramework/Wizard.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,7 +2,7 @@
 // The button row of WizardFramework::Wizard (not installed).
 #pragma once
 
-#include <WizardFramework/wizard/Wizard.h>
+#include <WizardFramework/Wizard.h>
 
 #include <QList>
 #include <QPointer>

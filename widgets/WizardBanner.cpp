@@ -44,7 +44,7 @@ int panelWidth(int width)
 
 WizardBanner::WizardBanner(QWidget *parent)
     : QWidget(parent)
-    , m_picture(new ui::ImageView(this))
+    , m_picture(new ImageView(this))
     , m_panel(new QWidget(this))
 {
     // Wide as the window whatever the picture's width; tall as the texts.
@@ -104,7 +104,7 @@ void WizardBanner::setPicture(const QIcon &picture)
     textsChanged(); // the picture's height is the least the banner takes
 }
 
-ui::ImageView *WizardBanner::pictureView() const
+ImageView *WizardBanner::pictureView() const
 {
     return m_picture;
 }

@@ -2,7 +2,7 @@
 // The banner along the top of WizardFramework::Wizard (not installed).
 #pragma once
 
-#include <WizardFramework/ui/ImageView.h>
+#include <WizardFramework/ImageView.h>
 
 #include <QIcon>
 #include <QString>
@@ -39,7 +39,7 @@ public:
     QString description() const;
     void setPicture(const QIcon &picture); ///< What the banner shows behind the panel.
 
-    ui::ImageView *pictureView() const; ///< The picture (screen readers hear a graphic).
+    ImageView *pictureView() const; ///< The picture (screen readers hear a graphic).
     QLabel *titleLabel() const;
     QLabel *descriptionLabel() const;
     QWidget *panel() const; ///< What the texts stand on.
@@ -70,7 +70,7 @@ private:
     LineHeights labelHeights(int width) const;
     int currentWidth() const;
 
-    ui::ImageView *m_picture = nullptr;
+    ImageView *m_picture = nullptr;
     QWidget *m_panel = nullptr;
     mutable QLabel *m_title = nullptr; // made on first use
     QLabel *m_description = nullptr;

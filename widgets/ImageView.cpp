@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include <WizardFramework/ui/ImageView.h>
+#include <WizardFramework/ImageView.h>
 
 #include "Accessible_p.h"
 
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace WizardFramework::ui {
+namespace WizardFramework {
 
 namespace {
 
@@ -116,7 +116,7 @@ void ImageView::paintEvent(QPaintEvent *)
     // Smooth scaling costs more than painting the rest of the window, so the
     // scaled picture is kept in Qt's pixmap cache, shared by every banner of
     // the same picture, size and ratio.
-    const QString key = QStringLiteral("ui::ImageView %1 %2x%3 %4 %5")
+    const QString key = QStringLiteral("WizardFramework::ImageView %1 %2x%3 %4 %5")
                             .arg(source.cacheKey())
                             .arg(width())
                             .arg(height())
@@ -144,4 +144,4 @@ void ImageView::paintEvent(QPaintEvent *)
     p.drawPixmap(0, 0, scaled);
 }
 
-} // namespace WizardFramework::ui
+} // namespace WizardFramework

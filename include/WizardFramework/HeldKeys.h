@@ -7,23 +7,25 @@
 /// trusts QKeyEvent::isAutoRepeat() alone clicks again and again.
 #pragma once
 
+#include <WizardFramework/wizardframework_export.h>
+
 class QKeyEvent;
 class QWidget;
 
-namespace WizardFramework::ui {
+namespace WizardFramework {
 
 /// Watches the application's key releases while @p widget is shown. The
 /// watch is an application-wide event filter, installed when the first
 /// watched widget shows and removed when the last one hides or goes, so a
 /// host program's events do not pass through it for the rest of its life.
-void WatchHeldKeysWhileShown(QWidget *widget);
+WIZARDFRAMEWORK_EXPORT void WatchHeldKeysWhileShown(QWidget *widget);
 
 /// Whether the application-wide watch is installed (for tests).
-bool IsWatchingHeldKeys();
+WIZARDFRAMEWORK_EXPORT bool IsWatchingHeldKeys();
 
 /// Whether a key press only repeats a key that has not been let go: Qt says
 /// it repeats, or a release of the same key carried the very same time stamp
 /// (an X server's repeat pair). Presses without a time stamp are new ones.
-bool IsHeldKeyRepeat(const QKeyEvent *press);
+WIZARDFRAMEWORK_EXPORT bool IsHeldKeyRepeat(const QKeyEvent *press);
 
-} // namespace WizardFramework::ui
+} // namespace WizardFramework

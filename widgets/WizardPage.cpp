@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Sections: texts and flags - hooks - fields
-#include <WizardFramework/wizard/WizardPage.h>
+#include <WizardFramework/WizardPage.h>
 
 #include "WizardLogging_p.h"
 #include "WizardPage_p.h"

@@ -3,11 +3,13 @@
 /// The immediate-repaint progress bar.
 #pragma once
 
+#include <WizardFramework/wizardframework_export.h>
+
 #include <QWidget>
 
 #include <memory>
 
-namespace WizardFramework::ui {
+namespace WizardFramework {
 
 /// A progress bar that redraws itself at once, without waiting for the event
 /// loop, whenever a new value changes its filled length by a device pixel or
@@ -16,7 +18,8 @@ namespace WizardFramework::ui {
 /// The interface follows QProgressBar's: a range, a value inside it, and
 /// valueChanged(). Unlike QProgressBar, a value outside the range is clamped
 /// to it rather than ignored.
-class ProgressBar : public QWidget {
+/// \headerfile ProgressBar.h <WizardFramework/ProgressBar>
+class WIZARDFRAMEWORK_EXPORT ProgressBar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
     Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
@@ -59,8 +62,8 @@ private:
     bool recompute(); // true when the filled length changed
     void refill(); // recompute, and repaint at once when the length changed
 
-    struct Private;
+    struct WIZARDFRAMEWORK_NO_EXPORT Private;
     std::unique_ptr<Private> d;
 };
 
-} // namespace WizardFramework::ui
+} // namespace WizardFramework

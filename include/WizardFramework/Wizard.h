@@ -5,7 +5,8 @@
 /// validation, translatable texts. Include it as <WizardFramework/Wizard>.
 #pragma once
 
-#include <WizardFramework/ui/ProgressBar.h>
+#include <WizardFramework/ProgressBar.h>
+#include <WizardFramework/wizardframework_export.h>
 
 #include <QDialog>
 #include <QFlags>
@@ -23,9 +24,6 @@ class QAbstractButton;
 namespace WizardFramework {
 
 class WizardPage;
-
-/// The immediate-repaint progress bar the wizards show in their button row.
-using ProgressBar = ui::ProgressBar;
 
 /// A multi-page wizard dialog.
 /// \headerfile Wizard.h <WizardFramework/Wizard>
@@ -65,7 +63,7 @@ using ProgressBar = ui::ProgressBar;
 /// Cancel, Back, Next or Finish on GNOME and macOS. They keep their places
 /// from page to page. The window stays within the screen's free area; a page
 /// that needs more scrolls.
-class Wizard : public QDialog {
+class WIZARDFRAMEWORK_EXPORT Wizard : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString currentAlias READ currentAlias NOTIFY currentPageChanged)
     Q_PROPERTY(bool helpButtonVisible READ isHelpButtonVisible WRITE setHelpButtonVisible)
@@ -267,7 +265,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override; ///< Keeps a window that grew on the screen.
 
 private:
-    struct Private;
+    struct WIZARDFRAMEWORK_NO_EXPORT Private;
     std::unique_ptr<Private> d;
 };
 
