@@ -5,7 +5,8 @@ defines and checks that only its API leaves it:
 
 - every symbol names something in namespace WizardFramework (a function, a
   static member, or a class's vtable, typeinfo or thunk), or is one the
-  linker defines for every library;
+  linker defines for every library, or AddressSanitizer's indicator for one
+  of the namespace's exported variables (__odr_asan_gen_<its name>);
 - no symbol names a private class: the d-pointer classes (...::Private,
   ControlFactsPrivate) and the classes of the private headers (*_p.h),
   whose names the script reads from those headers.
@@ -19,6 +20,8 @@ from pathlib import Path
 
 # What the linker adds to every shared object.
 LINKER = {"_edata", "_end", "__bss_start", "_init", "_fini"}
+# What AddressSanitizer puts before an exported variable's name.
+ODR = "__odr_asan_gen_"
 # Demangled forms that name an entity of the namespace.
 OURS = re.compile(r"^(?:(?:vtable|typeinfo|typeinfo name|VTT|construction vtable|guard variable)"
                   r" for |(?:non-)?virtual thunk to )?WizardFramework::")
@@ -44,9 +47,12 @@ def main():
     private_re = re.compile(r"\bWizardFramework::(?:\w+::)*(?:" + "|".join(sorted(private)) + r")\b")
     wrong = []
     for lib in libraries:
-        out = subprocess.run(["nm", "-D", "--defined-only", "-C", str(lib)], check=True,
+        out = subprocess.run(["nm", "-D", "--defined-only", str(lib)], check=True,
                              capture_output=True, text=True).stdout
-        symbols = [line.split(" ", 2)[2] for line in out.splitlines() if line.count(" ") >= 2]
+        mangled = [line.split(" ", 2)[2] for line in out.splitlines() if line.count(" ") >= 2]
+        mangled = [m[len(ODR):] if m.startswith(ODR) else m for m in mangled]
+        symbols = subprocess.run(["c++filt"], input="\n".join(mangled), check=True,
+                                 capture_output=True, text=True).stdout.splitlines()
         print(f"{lib.name}: {len(symbols)} dynamic symbols")
         for symbol in symbols:
             if symbol in LINKER:

@@ -151,15 +151,21 @@ for l in libWizardFramework libWizardFrameworkForms; do
     fail "the shlibs file has no line for $l"
 done
 # The symbols file is the one in the sources, and dpkg-gensymbols finds the
-# packaged libraries' symbols to be exactly those (-c4: a symbol lost or
-# new fails).
+# packaged libraries' symbols to be exactly those: a symbol lost or new
+# fails. (AddressSanitizer's indicators of exported variables,
+# __odr_asan_gen_*, are the instrumented build's own and not compared.)
 cmp -s "$control/symbols" "$src/packaging/libwizardframework$soversion.symbols" ||
   fail "the package's symbols file is not packaging/libwizardframework$soversion.symbols"
 libroot=$out/lib-root
 dpkg-deb -x "$lib" "$libroot"
 mapfile -t packaged < <(find "$libroot" -name 'libWizardFramework*.so.*.*.*' -type f)
-if ! (cd "$libroot" && dpkg-gensymbols -plibwizardframework$soversion -v"$version" -c4 \
-        -I"$src/packaging/libwizardframework$soversion.symbols" "${packaged[@]/#/-e}" -O"$out/symbols.generated"); then
+(cd "$libroot" && dpkg-gensymbols -plibwizardframework$soversion -v"$version" -c0 \
+  -I"$src/packaging/libwizardframework$soversion.symbols" "${packaged[@]/#/-e}" -O"$out/symbols.generated" >/dev/null)
+# symbol_names FILE: the symbols a symbols file lists, without versions.
+symbol_names() { sed -n 's/^ \([^ ]*\) .*/\1/p' "$1" | grep -v '^__odr_asan_gen_' | sort; }
+if ! diff <(symbol_names "$src/packaging/libwizardframework$soversion.symbols") \
+          <(symbol_names "$out/symbols.generated") >"$out/symbols.diff"; then
+  cat "$out/symbols.diff" >&2
   fail "the packaged libraries' symbols differ from packaging/libwizardframework$soversion.symbols (bash tools/abi-baseline)"
 fi
 
