@@ -6,7 +6,9 @@ defines and checks that only its API leaves it:
 - every symbol names something in namespace WizardFramework (a function, a
   static member, or a class's vtable, typeinfo or thunk), or is one the
   linker defines for every library, or AddressSanitizer's indicator for one
-  of the namespace's exported variables (__odr_asan_gen_<its name>);
+  of the namespace's exported variables (__odr_asan.<its name>), or the
+  type information of a Qt class, which the sanitizers' checks of dynamic
+  types have the compiler emit where they are needed (QObjectData's);
 - no symbol names a private class: the d-pointer classes (...::Private,
   ControlFactsPrivate) and the classes of the private headers (*_p.h),
   whose names the script reads from those headers.
@@ -20,8 +22,10 @@ from pathlib import Path
 
 # What the linker adds to every shared object.
 LINKER = {"_edata", "_end", "__bss_start", "_init", "_fini"}
-# What AddressSanitizer puts before an exported variable's name.
-ODR = "__odr_asan_gen_"
+# What AddressSanitizer puts before an exported variable's name (GCC; clang
+# writes __odr_asan_gen_).
+ODR = re.compile(r"^__odr_asan(?:\.|_gen_)")
+QT_TYPEINFO = re.compile(r"^typeinfo (?:name )?for Q[A-Z]\w*$")
 # Demangled forms that name an entity of the namespace.
 OURS = re.compile(r"^(?:(?:vtable|typeinfo|typeinfo name|VTT|construction vtable|guard variable)"
                   r" for |(?:non-)?virtual thunk to )?WizardFramework::")
@@ -50,12 +54,12 @@ def main():
         out = subprocess.run(["nm", "-D", "--defined-only", str(lib)], check=True,
                              capture_output=True, text=True).stdout
         mangled = [line.split(" ", 2)[2] for line in out.splitlines() if line.count(" ") >= 2]
-        mangled = [m[len(ODR):] if m.startswith(ODR) else m for m in mangled]
+        mangled = [ODR.sub("", m) for m in mangled]
         symbols = subprocess.run(["c++filt"], input="\n".join(mangled), check=True,
                                  capture_output=True, text=True).stdout.splitlines()
         print(f"{lib.name}: {len(symbols)} dynamic symbols")
         for symbol in symbols:
-            if symbol in LINKER:
+            if symbol in LINKER or QT_TYPEINFO.match(symbol):
                 continue
             if not OURS.match(symbol):
                 wrong.append(f"{lib.name}: outside namespace WizardFramework: {symbol}")

@@ -152,8 +152,9 @@ for l in libWizardFramework libWizardFrameworkForms; do
 done
 # The symbols file is the one in the sources, and dpkg-gensymbols finds the
 # packaged libraries' symbols to be exactly those: a symbol lost or new
-# fails. (AddressSanitizer's indicators of exported variables,
-# __odr_asan_gen_*, are the instrumented build's own and not compared.)
+# fails. (What an instrumented build adds is not compared: the indicators
+# of exported variables, __odr_asan.*, and the type information of Qt's
+# classes that the checks of dynamic types need, _ZTI/_ZTS of Q*.)
 cmp -s "$control/symbols" "$src/packaging/libwizardframework$soversion.symbols" ||
   fail "the package's symbols file is not packaging/libwizardframework$soversion.symbols"
 libroot=$out/lib-root
@@ -162,7 +163,7 @@ mapfile -t packaged < <(find "$libroot" -name 'libWizardFramework*.so.*.*.*' -ty
 (cd "$libroot" && dpkg-gensymbols -plibwizardframework$soversion -v"$version" -c0 \
   -I"$src/packaging/libwizardframework$soversion.symbols" "${packaged[@]/#/-e}" -O"$out/symbols.generated" >/dev/null)
 # symbol_names FILE: the symbols a symbols file lists, without versions.
-symbol_names() { sed -n 's/^ \([^ ]*\) .*/\1/p' "$1" | grep -v '^__odr_asan_gen_' | sort; }
+symbol_names() { sed -n 's/^ \([^ ]*\) .*/\1/p' "$1" | grep -Ev '^(__odr_asan|_ZT[IS][0-9]+Q[A-Z])' | sort; }
 if ! diff <(symbol_names "$src/packaging/libwizardframework$soversion.symbols") \
           <(symbol_names "$out/symbols.generated") >"$out/symbols.diff"; then
   cat "$out/symbols.diff" >&2
