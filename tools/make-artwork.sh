@@ -6,7 +6,7 @@
 #
 #   bash tools/make-artwork.sh
 #
-#   wizard/resources/banner.png   750x81 RGBA band across the top of a wizard
+#   widgets/resources/banner.png   750x81 RGBA band across the top of a wizard
 #                                 window; a white information text is drawn
 #                                 over its right-hand side, which therefore stays dark.
 #   demo/resources/icon-32.png    32x32 RGBA application icon (and icon-64.png), rasterised from
@@ -19,8 +19,8 @@ command -v convert >/dev/null || { echo "make-artwork: ImageMagick's convert is 
 # No timestamps or other metadata, so that regenerating gives the same bytes.
 png_opts=(-strip -define 'png:exclude-chunks=date,time')
 
-banner=wizard/resources/banner.png
-banner2x=wizard/resources/banner@2x.png
+banner=widgets/resources/banner.png
+banner2x=widgets/resources/banner@2x.png
 icon_svg=demo/resources/icon.svg
 icon_png=demo/resources/icon-32.png
 icon_png64=demo/resources/icon-64.png

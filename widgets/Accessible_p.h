@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Not installed: what the layer's accessibility factories share. Each module
-// registers the interfaces of its own classes when its first object is made.
+// Not installed: what the accessibility factories of both libraries share
+// (header-only, compiled into each). Each module registers the interfaces of
+// its own classes when its first object is made.
 #pragma once
 
 #include <QAccessible>
