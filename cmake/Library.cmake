@@ -13,7 +13,8 @@
 #   VERSION and SOVERSION, installed and exported.
 #
 # The export header <WizardFramework/<base lowercase>_export.h> is generated
-# by ECM (EXPORT_BASE WizardFramework: WIZARDFRAMEWORK_EXPORT). LINK names the
+# by ECM (EXPORT_BASE WizardFramework: WIZARDFRAMEWORK_EXPORT); TARGET's
+# property WIZARD_EXPORT_HEADER names it, for installing. LINK names the
 # framework libraries this one builds on; their objects library gives the
 # compile-time usage requirements to TARGET_objects.
 include(ECMGenerateExportHeader)
@@ -26,9 +27,11 @@ function(wizard_add_library target)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   # The switch the export header reads to tell building from using.
   target_compile_definitions(${objects} PRIVATE ${target}_EXPORTS)
+  # The source tree too: what links the objects reaches the private headers
+  # as "widgets/..._p.h", "ui/..._p.h".
   target_include_directories(${objects}
-    PUBLIC ${WIZARD_PUBLIC_INCLUDE_DIR} ${WIZARD_GENERATED_INCLUDE_DIR}
-    PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    PUBLIC ${WIZARD_PUBLIC_INCLUDE_DIR} ${WIZARD_GENERATED_INCLUDE_DIR} ${PROJECT_SOURCE_DIR}
+    PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
   target_link_libraries(${objects} PUBLIC Qt6::Widgets)
   foreach(_lib IN LISTS arg_LINK)
     target_link_libraries(${objects} PUBLIC ${_lib}_objects)
@@ -49,9 +52,11 @@ function(wizard_add_library target)
 
   string(TOLOWER ${arg_EXPORT_BASE} _lower)
   string(TOUPPER ${arg_EXPORT_BASE} _upper)
+  set(_export_header ${WIZARD_GENERATED_INCLUDE_DIR}/WizardFramework/${_lower}_export.h)
+  set_target_properties(${target} PROPERTIES WIZARD_EXPORT_HEADER ${_export_header})
   ecm_generate_export_header(${target} BASE_NAME ${arg_EXPORT_BASE}
     VERSION ${WizardFramework_VERSION}
-    EXPORT_FILE_NAME ${WIZARD_GENERATED_INCLUDE_DIR}/WizardFramework/${_lower}_export.h
+    EXPORT_FILE_NAME ${_export_header}
     DEPRECATED_BASE_VERSION 0
     NO_BUILD_SET_DEPRECATED_WARNINGS_SINCE NO_DEFINITION_EXPORT_TO_BUILD_INTERFACE)
   if(NOT BUILD_SHARED_LIBS)

@@ -26,7 +26,9 @@ install(TARGETS WizardFrameworkWidgets WizardFrameworkForms EXPORT WizardFramewo
 
 # The public headers, as the libraries list them, and the generated ones
 # (version, export macros, CamelCase forwarding headers).
-install(FILES ${WIZARD_WIDGETS_HEADERS} ${WIZARD_FORMS_EXPORT_HEADER}
+get_target_property(_widgets_export WizardFrameworkWidgets WIZARD_EXPORT_HEADER)
+get_target_property(_forms_export WizardFrameworkForms WIZARD_EXPORT_HEADER)
+install(FILES ${WIZARD_WIDGETS_HEADERS} ${_widgets_export} ${_forms_export}
               ${WIZARD_GENERATED_INCLUDE_DIR}/WizardFramework/wizardframework_version.h
   DESTINATION ${WIZARD_INCLUDE_DIR} COMPONENT Framework)
 install(FILES ${WIZARD_UI_HEADERS} DESTINATION ${WIZARD_INCLUDE_DIR}/ui COMPONENT Framework)
@@ -62,13 +64,13 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/WizardFrameworkConfig.cmake
 set(WIZARD_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH _up ${CMAKE_INSTALL_PREFIX}/${WIZARD_PKGCONFIG_DIR} ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" _up "${_up}")
-foreach(_pc "WizardFramework;WizardFramework;Qt6Widgets;the Qt dialog Wizard and its widgets"
-            "WizardFrameworkForms;WizardFrameworkForms;WizardFramework;the forms layer and the form-based TfrmWizard")
+# Each module is named after its library: module, what it requires, what it is.
+foreach(_pc "WizardFramework;Qt6Widgets;the Qt dialog Wizard and its widgets"
+            "WizardFrameworkForms;WizardFramework;the forms layer and the form-based TfrmWizard")
   list(GET _pc 0 _base)
-  list(GET _pc 1 _lib)
-  list(GET _pc 2 _deps)
-  list(GET _pc 3 _what)
-  ecm_generate_pkgconfig_file(BASE_NAME ${_base} LIB_NAME ${_lib} DEPS ${_deps}
+  list(GET _pc 1 _deps)
+  list(GET _pc 2 _what)
+  ecm_generate_pkgconfig_file(BASE_NAME ${_base} DEPS ${_deps}
     INCLUDE_INSTALL_DIR ${CMAKE_INSTALL_INCLUDEDIR} LIB_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}
     DESCRIPTION "Multi-page wizard framework for Qt 6 Widgets: ${_what}"
     URL https://example.org/formtestawizard

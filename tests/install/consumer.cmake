@@ -5,14 +5,7 @@
 # same for the account example, in English and in Portuguese.
 # First, the package's version file answers for the framework's own version.
 # cmake -DPREFIX= -DSOURCE= -DEXAMPLE= -DBINARY= -DGENERATOR= -DCXX= -DBUILD_TYPE= -DVERSION= -P consumer.cmake
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-  message("${out}")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "consumer: ${what} failed (${rc})")
-  endif()
-  set(output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 # The prefix is moved to another folder first: nothing in the package may
 # depend on where it was installed (the translations load from the library).

@@ -1,21 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Usage: pkgconfig-consumers.sh BUILD_DIR OUT_DIR SOURCE_DIR VERSION [SANITIZE]
+# Usage: pkgconfig-consumers.sh PREFIX OUT_DIR SOURCE_DIR VERSION [SANITIZE]
 #
-# Installs the framework (Runtime and Framework) from BUILD_DIR into a prefix
-# of its own, then builds the README's examples against it as projects
-# without CMake do, through pkg-config alone: with Meson (dependency()) and
+# Builds the README's examples against the framework installed in PREFIX as
+# projects without CMake do, through pkg-config alone: with Meson (dependency()) and
 # with a plain Makefile (pkg-config --cflags --libs), and walks through each
 # program with its driver. SANITIZE=ON builds them with the sanitizers the
 # installed libraries were built with.
 set -euo pipefail
-build=$1 out=$2 src=$(cd "$3" && pwd) version=$4 sanitize=${5:-OFF}
+prefix=$1 out=$2 src=$(cd "$3" && pwd) version=$4 sanitize=${5:-OFF}
 rm -rf "$out"
 mkdir -p "$out"
-prefix=$out/prefix
-for component in Runtime Framework; do
-  cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
-done
 pc=$(find "$prefix" -name WizardFramework.pc)
 [[ -n $pc ]] || { echo "FAILED: no WizardFramework.pc under $prefix" >&2; exit 1; }
 export PKG_CONFIG_PATH=${pc%/*}

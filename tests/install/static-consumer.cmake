@@ -4,12 +4,7 @@
 # consumer (consumer.cmake) against it: the examples' banner and translation
 # must come with the static libraries too.
 # cmake -DSOURCE= -DBINARY= -DGENERATOR= -DCXX= -DBUILD_TYPE= -DSANITIZE= -DVERSION= -P static-consumer.cmake
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "static: ${what} failed (${rc}):\n${out}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 file(REMOVE_RECURSE "${BINARY}")
 set(build "${BINARY}/build")
@@ -35,12 +30,8 @@ if(objects)
   message(FATAL_ERROR "static: object files installed: ${objects}")
 endif()
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -DPREFIX=${prefix} -DSOURCE=${SOURCE}/tests/consumer
-                        -DEXAMPLE=${SOURCE}/examples/person_wizard -DACCOUNT_EXAMPLE=${SOURCE}/examples/account_wizard
-                        -DBINARY=${BINARY}/consumer -DGENERATOR=${GENERATOR} -DCXX=${CXX}
-                        -DBUILD_TYPE=${BUILD_TYPE} -DVERSION=${VERSION}
-                        -P ${CMAKE_CURRENT_LIST_DIR}/consumer.cmake
-                RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "static: the consumer failed against the static libraries (${rc})")
-endif()
+run("the consumer against the static libraries" "${CMAKE_COMMAND}" -DPREFIX=${prefix}
+    -DSOURCE=${SOURCE}/tests/consumer -DEXAMPLE=${SOURCE}/examples/person_wizard
+    -DACCOUNT_EXAMPLE=${SOURCE}/examples/account_wizard -DBINARY=${BINARY}/consumer
+    -DGENERATOR=${GENERATOR} -DCXX=${CXX} -DBUILD_TYPE=${BUILD_TYPE} -DVERSION=${VERSION}
+    -P ${CMAKE_CURRENT_LIST_DIR}/consumer.cmake)

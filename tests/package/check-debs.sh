@@ -40,12 +40,14 @@ done
 # field DEB NAME: the value of control field NAME
 field() { dpkg-deb --field "$1" "$2"; }
 
+# depends DEB: the package names DEB depends on, one a line (alternatives
+# too, without versions).
+depends() { field "$1" Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g'; }
+
 # The declared dependencies: libraries from the binary (dpkg-shlibdeps),
 # plus what the binary does not link but needs.
-depends=$(field "$prog" Depends)
-echo "formtestawizard Depends: $depends"
-# The package names alone, one a line.
-names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g')
+echo "formtestawizard Depends: $(field "$prog" Depends)"
+names=$(depends "$prog")
 for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
   grep -qxF "$pkg" <<<"$names" || fail "formtestawizard does not depend on $pkg"
 done
@@ -55,11 +57,10 @@ grep -qxF "libwizardframework$soversion" <<<"$names" || fail "formtestawizard do
 [[ $(field "$dev" Depends) == *qt6-base-dev* ]] || fail "libwizardframework-dev does not depend on qt6-base-dev"
 [[ $(field "$dev" Depends) == *"libwizardframework$soversion (= $version)"* ]] ||
   fail "libwizardframework-dev does not depend on its library package's very version (Depends: $(field "$dev" Depends))"
-libdepends=$(field "$lib" Depends)
-echo "libwizardframework$soversion Depends: $libdepends"
+echo "libwizardframework$soversion Depends: $(field "$lib" Depends)"
+libnames=$(depends "$lib")
 for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  tr ',|' '\n\n' <<<"$libdepends" | sed 's/(.*//; s/ //g' | grep -qxF "$pkg" ||
-    fail "libwizardframework$soversion does not depend on $pkg"
+  grep -qxF "$pkg" <<<"$libnames" || fail "libwizardframework$soversion does not depend on $pkg"
 done
 for deb in "$prog" "$lib" "$dev" "$doc"; do
   [[ $(field "$deb" Version) == "$version" ]] || fail "$deb: version $(field "$deb" Version)"
