@@ -469,9 +469,9 @@ void PeerLauncher::openWizard()
     wz->addPage(address, QStringLiteral("EnderPF"), 2);
     wz->setPageDescription(home, QStringLiteral("Teste de inicialização"));
     wz->setPageDescription(person, QStringLiteral("Description"));
-    wz->setPageFlags(home, Wizard::Initial | Wizard::Cancelable);
-    wz->setPageFlags(person, Wizard::Returnable | Wizard::Middle);
-    wz->setPageFlags(address, Wizard::Returnable | Wizard::Final);
+    wz->setPageFlags(home, Wizard::InitialPage | Wizard::CancelablePage);
+    wz->setPageFlags(person, Wizard::ReturnablePage | Wizard::MiddlePage);
+    wz->setPageFlags(address, Wizard::ReturnablePage | Wizard::FinalPage);
     pages[0] = home;
     pages[1] = person;
     pages[2] = address;

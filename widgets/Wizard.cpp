@@ -15,6 +15,7 @@
 #include "WizardButtonRow_p.h"
 #include "WizardFields_p.h"
 #include "WizardLogging_p.h"
+#include "WizardNavigation_p.h"
 #include "WizardPageArea_p.h"
 #include "WizardPage_p.h"
 
@@ -59,22 +60,6 @@ QAccessibleInterface *gripFactory(const QString &className, QObject *object)
 }
 
 constexpr int kButtons = 5;
-
-// The values of a page's editors: each widget's user property (a line
-// edit's text, a button's check, a combo box's index, ...). What the route
-// answered holds while they stay the same.
-QVariantList editorValues(const QWidget *page)
-{
-    QVariantList out;
-    if (!page)
-        return out;
-    for (const QWidget *w : page->findChildren<const QWidget *>()) {
-        const QMetaProperty p = w->metaObject()->userProperty();
-        if (p.isValid())
-            out << p.read(w);
-    }
-    return out;
-}
 
 // Enter clicks once per press: a held key repeats, and the repeats do
 // nothing, on whichever of the wizard's widgets the focus is by then (see
@@ -133,29 +118,28 @@ struct Wizard::Private {
         std::function<bool()> validator;
     };
 
-    // The route's answer for the current page, so that the route is asked
-    // once per decision rather than each time the buttons are looked at.
+    // Where the current page leads, as last asked: it decides whether Next
+    // or Finish shows. Next itself asks afresh.
     struct Decision {
         QString from; // the page it was made on; empty: none is made
-        QString answer; // as the route gave it
+        QString to; // the page Next leads to; empty: none (Finish)
         bool failed = false; // the route threw or named no usable page
-        QVariantList values; // the page's editors' values when it was made
     };
 
     Wizard *q = nullptr;
     // Pages live at stable addresses: adding one never moves another.
     std::vector<std::unique_ptr<Page>> pages; // in the order added
-    QStringList history; // first page first, current page last
+    // The order, the history, commit pages passed, appropriate pages.
+    WizardNavigation nav;
     std::function<QString(const QString &)> route;
     Decision decision;
+    quint64 decisions = 0; // how many were made: tells whether a slot made one
+    QString leaving; // the page being cleaned up on the way back
     bool validationFailed = false; // a validator threw: Next and Finish stay off
     // What the current page said of itself when last asked: a WizardPage's
     // isComplete(), else whether its mandatory fields are filled.
     bool pageComplete = true;
-    // The pages of the history before this index are behind a commit page
-    // that was passed: Back and jumps do not return to them.
-    qsizetype committed = 0;
-    QString start; // empty: the first page added
+    WizardOptions options;
     WizardFields fields;
 
     WizardBanner *banner = nullptr;
@@ -165,7 +149,6 @@ struct Wizard::Private {
     ProgressBar *progress = nullptr;
     std::array<QPushButton *, kButtons> buttons{};
     std::array<QString, kButtons> customText; // empty: the translated default
-    bool helpVisible = false;
     OneClickPerEnter *oneClick = nullptr;
     QObject *pageWatch = nullptr; // sees pages taken back with setParent()
     QPointer<QSizeGrip> grip; // QDialog's own, named for screen readers
@@ -195,8 +178,8 @@ struct Wizard::Private {
             qCWarning(lcWizard, "Wizard::%s: the widget is not a page of this wizard", function);
         return p;
     }
-    Page *current() const { return history.isEmpty() ? nullptr : find(history.constLast()); }
-    QString currentAlias() const { return history.isEmpty() ? QString() : history.constLast(); }
+    Page *current() const { return find(nav.current()); }
+    QString currentAlias() const { return nav.current(); }
     // The page @p widget lies on (or is).
     Page *pageOn(const QWidget *widget) const
     {
@@ -206,22 +189,8 @@ struct Wizard::Private {
         return nullptr;
     }
     static WizardPage *wizardPage(const Page *p) { return p ? qobject_cast<WizardPage *>(p->widget.data()) : nullptr; }
-    QString startAlias() const
-    {
-        if (find(start))
-            return start;
-        return pages.empty() ? QString() : pages.front()->alias;
-    }
-    bool canGoBack() const { return history.size() > 1 && history.size() - 2 >= committed; }
-    void dropFromHistory(const QString &alias)
-    {
-        const qsizetype i = history.indexOf(alias);
-        if (i < 0)
-            return;
-        history.removeAt(i);
-        if (i < committed)
-            --committed;
-    }
+    QString startAlias() const { return nav.startPage(); }
+    bool canGoBack() const { return nav.canGoBack(); }
     // What a page says of itself: a WizardPage's own, else the wizard's.
     static QString titleOf(const Page &p)
     {
@@ -263,20 +232,25 @@ struct Wizard::Private {
     }
 
     static QString defaultText(Button which);
+    QString wizardText(int which) const { return customText[which].isEmpty() ? defaultText(Button(which)) : customText[which]; }
     QString shownDescription(const Page *p) const;
     bool decide();
-    QString target() const;
     bool hasNext(const Page &p) const;
     std::array<bool, kButtons> shownButtons(const Page *p) const;
     bool validate(const QString &from);
     bool askComplete();
     bool complete(const QString &alias) const;
     void completeChanged();
+    void redecide();
     bool initialize(const QString &alias);
     bool forward(const QString &from, const QString &to);
     bool cleanUp(const QString &alias);
+    bool leave(const QString &alias);
     void onFieldChanged(QWidget *page);
     void join(QWidget *page);
+    bool admit(const QWidget *page, const QString &alias, const char *function, bool replacing = false) const;
+    void adopt(Page &p, QWidget *widget);
+    void detach(Page &p);
     void showTexts(bool force = false);
     void applyButtonTexts(bool force = false);
     void enter(const QString &alias, bool askRoute);
@@ -289,6 +263,7 @@ struct Wizard::Private {
     void setCaption(Button which, const QString &text);
     void retranslate();
     void forget(QObject *page);
+    void notifyStart(const QString &before);
     void finish();
     // Next and Finish are off: a validator threw, or the route failed here.
     bool blocked(const Page &p) const
@@ -334,80 +309,85 @@ QString Wizard::Private::shownDescription(const Page *p) const
 
 // ---------------------------------------------------------------- decisions
 
-// Asks the route where the current page leads. Pages with flags decide
-// their buttons themselves and are asked on Next only. Returns false when
-// the wizard is gone.
+// Asks where the current page leads: the route, else the page's own
+// nextPage(), else the next appropriate page added after it. The answer
+// decides whether Next or Finish shows; Next asks afresh. Returns false
+// when the wizard is gone.
 bool Wizard::Private::decide()
 {
+    ++decisions;
     decision = Decision();
     const Page *p = current();
-    if (!p || !route)
+    if (!p)
         return true;
     const QString from = p->alias;
-    QString answer;
     QPointer<Wizard> self(q);
-    const auto r = route; // a copy: the route may replace itself
-    const bool ran = Guarded("Wizard: the route", [&] { answer = r(from); });
-    if (!self)
-        return false;
-    if (currentAlias() != from)
-        return true; // the route moved the wizard, which decided there
+    QString answer;
+    bool ran = true;
+    if (route) {
+        const auto r = route; // a copy: the route may replace itself
+        ran = Guarded("Wizard: the route", [&] { answer = r(from); });
+        if (!self)
+            return false;
+        if (currentAlias() != from)
+            return true; // the route moved the wizard, which decided there
+    }
+    if (ran && answer.isEmpty()) {
+        if (QPointer<WizardPage> wp = wizardPage(find(from))) {
+            ran = Guarded("WizardPage::nextPage()", [&] { answer = wp->nextPage(); });
+            if (!self)
+                return false;
+            if (currentAlias() != from)
+                return true;
+        }
+    }
     decision.from = from;
-    decision.answer = answer;
-    decision.values = editorValues(find(from)->widget);
     if (!ran) {
         decision.failed = true;
-    } else if (!answer.isEmpty() && answer != Wizard::lastPage()) {
-        // A route that names a missing or an already visited page is a
-        // programming error: reported, and the wizard fails closed.
-        if (!find(answer)) {
-            qCWarning(lcWizard, "Wizard: the route from \"%s\" names \"%s\", which is not a page of this wizard",
-                      qPrintable(from), qPrintable(answer));
-            decision.failed = true;
-        } else if (history.contains(answer)) {
-            qCWarning(lcWizard, "Wizard: the route from \"%s\" names \"%s\", which was visited already",
-                      qPrintable(from), qPrintable(answer));
-            decision.failed = true;
-        }
+        return true;
+    }
+    // A route that names a missing or an already visited page is a
+    // programming error: reported, and the wizard fails closed.
+    const WizardNavigation::Way way = nav.resolve(from, answer, Wizard::lastPage());
+    switch (way.verdict) {
+    case WizardNavigation::Verdict::Go:
+        decision.to = way.to;
+        break;
+    case WizardNavigation::Verdict::Last:
+        break;
+    case WizardNavigation::Verdict::NotAPage:
+        qCWarning(lcWizard, "Wizard: the route from \"%s\" names \"%s\", which is not a page of this wizard",
+                  qPrintable(from), qPrintable(way.to));
+        decision.failed = true;
+        break;
+    case WizardNavigation::Verdict::Visited:
+        qCWarning(lcWizard, "Wizard: the route from \"%s\" names \"%s\", which was visited already",
+                  qPrintable(from), qPrintable(way.to));
+        decision.failed = true;
+        break;
     }
     return true;
 }
 
-// Where Next goes from the current page by the decision made: the alias the
-// route named, or the page added after the current one; empty for none.
-QString Wizard::Private::target() const
-{
-    const QString from = currentAlias();
-    QString answer = decision.from == from ? decision.answer : QString();
-    if (answer == Wizard::lastPage())
-        return QString();
-    if (!answer.isEmpty())
-        return answer;
-    for (std::size_t i = 0; i + 1 < pages.size(); ++i)
-        if (pages[i]->alias == from)
-            return pages[i + 1]->alias;
-    return QString();
-}
-
 bool Wizard::Private::hasNext(const Page &p) const
 {
-    if (decision.from != p.alias && route)
-        return true; // entered by Back: it led somewhere before
-    return !target().isEmpty();
+    if (decision.from == p.alias)
+        return !decision.to.isEmpty();
+    return true; // entered by Back, not asked: it led somewhere before
 }
 
 // The one place that decides which navigation buttons a page shows.
 std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
 {
     std::array<bool, kButtons> shown{};
-    shown[HelpButton] = helpVisible;
+    shown[HelpButton] = options.testFlag(HaveHelpButton);
     if (!p) {
         shown[CancelButton] = true; // nothing started: only leaving makes sense
     } else if (p->hasFlags) {
-        shown[BackButton] = (p->flags & Returnable) && !(p->flags & Initial) && canGoBack();
-        shown[NextButton] = !(p->flags & Final);
-        shown[FinishButton] = bool(p->flags & Final);
-        shown[CancelButton] = bool(p->flags & Cancelable);
+        shown[BackButton] = (p->flags & ReturnablePage) && !(p->flags & InitialPage) && canGoBack();
+        shown[NextButton] = !(p->flags & FinalPage);
+        shown[FinishButton] = bool(p->flags & FinalPage);
+        shown[CancelButton] = bool(p->flags & CancelablePage);
     } else if (decision.failed && decision.from == p->alias) {
         // Not known where the page leads: Next shows, disabled.
         shown[BackButton] = canGoBack();
@@ -424,42 +404,34 @@ std::array<bool, kButtons> Wizard::Private::shownButtons(const Page *p) const
         shown[FinishButton] = !next || (wp && WizardPage::Private::get(wp)->final);
         shown[CancelButton] = true;
     }
+    // The options take buttons away, never add one.
+    const bool last = p && !shown[NextButton];
+    if (options.testFlag(NoCancelButton) || (last && options.testFlag(NoCancelButtonOnLastPage)))
+        shown[CancelButton] = false;
+    if (last && options.testFlag(NoBackButtonOnLastPage))
+        shown[BackButton] = false;
+    if (p && options.testFlag(NoBackButtonOnStartPage) && p->alias == startAlias())
+        shown[BackButton] = false;
     return shown;
 }
 
 // ---------------------------------------------------------------- moves
 
-// Runs the page's validator. False when it refuses, throws, or takes the
+// Asks validateCurrentPage(). False when it refuses, throws, or takes the
 // wizard away (deletes it, closes it, or moves it to another page): the
 // caller then stops. A validator that moved the focus keeps it there.
 bool Wizard::Private::validate(const QString &from)
 {
-    const Page *p = find(from);
-    if (!p)
+    if (!find(from))
         return false;
-    if (!p->validator && !wizardPage(p))
-        return true;
     QPointer<Wizard> self(q);
     const bool wasShown = q->isVisible();
     const QPointer<QWidget> focusBefore = QApplication::focusWidget();
-    const auto gone = [&] { return !self || (wasShown && !q->isVisible()) || currentAlias() != from; };
     bool ok = true;
-    bool ran = true;
-    // The validator set with setPageValidator(), then a WizardPage's own.
-    if (p->validator) {
-        const auto check = p->validator; // a copy: the check may replace itself
-        ran = Guarded("Wizard: a page's validator", [&] { ok = check(); });
-        if (gone())
-            return false;
-    }
-    if (ran && ok) {
-        if (QPointer<WizardPage> wp = wizardPage(find(from))) {
-            ran = Guarded("WizardPage::validatePage()", [&] { ok = wp->validatePage(); });
-            if (gone())
-                return false;
-        }
-    }
-    if (!ran) {
+    const bool ran = Guarded("Wizard::validateCurrentPage()", [&] { ok = q->validateCurrentPage(); });
+    if (!self || (wasShown && !q->isVisible()) || currentAlias() != from)
+        return false;
+    if (!ran || validationFailed) {
         validationFailed = true;
         updateButtons();
         return false;
@@ -471,8 +443,8 @@ bool Wizard::Private::validate(const QString &from)
     return false;
 }
 
-// Shows the page named alias, which is now the end of the history. Asks the
-// route where it leads unless it is entered by Back (it led somewhere then).
+// Shows the page named alias, which is now the end of the history. Asks
+// where it leads when @p askRoute (not on Back: it led somewhere then).
 void Wizard::Private::enter(const QString &alias, bool askRoute)
 {
     const Page *p = find(alias);
@@ -556,23 +528,36 @@ void Wizard::Private::completeChanged()
     const bool was = pageComplete;
     if (!askComplete() || currentAlias() != alias)
         return;
-    if (pageComplete != was && !find(alias)->hasFlags) {
+    if (pageComplete != was) {
         validationFailed = false;
-        if (!decide() || currentAlias() != alias)
-            return;
+        redecide();
+        return;
     }
     updateButtons();
 }
 
+// Something the route may read changed: asked again, for Next or Finish.
+void Wizard::Private::redecide()
+{
+    const Page *p = current();
+    if (p && !p->hasFlags && p->alias != leaving && !decide())
+        return; // gone
+    updateButtons();
+}
+
 // The page @p alias, just added to the end of the history, is entered
-// going forward: its initializePage() runs before it shows. False when the
-// hook took the wizard away (deleted it, or moved it elsewhere).
+// going forward: its initializePage() runs before it shows (once only,
+// with independent pages). False when the hook took the wizard away
+// (deleted it, or moved it elsewhere).
 bool Wizard::Private::initialize(const QString &alias)
 {
-    QPointer<Wizard> self(q);
-    Guarded("Wizard: initializePage()", [&] { q->initializePage(alias); });
-    if (!self || currentAlias() != alias || !find(alias))
-        return false;
+    if (nav.needsInitialize(alias)) {
+        nav.setInitialized(alias);
+        QPointer<Wizard> self(q);
+        Guarded("Wizard: initializePage()", [&] { q->initializePage(alias); });
+        if (!self || currentAlias() != alias || !find(alias))
+            return false;
+    }
     enter(alias, true);
     return true;
 }
@@ -581,32 +566,62 @@ bool Wizard::Private::initialize(const QString &alias)
 // page before it out of Back's reach.
 bool Wizard::Private::forward(const QString &from, const QString &to)
 {
-    if (const Page *p = find(from); p && commitOf(*p))
-        committed = history.size();
-    history << to;
+    const Page *p = find(from);
+    nav.forward(to, p && commitOf(*p));
     return initialize(to);
 }
 
 // Cleans up @p alias, the current page, which is about to be left
-// backwards. False when the hook took the wizard away.
+// backwards (not with independent pages). False when the hook took the
+// wizard away.
 bool Wizard::Private::cleanUp(const QString &alias)
 {
+    if (!nav.cleansUpOnBack())
+        return currentAlias() == alias;
     QPointer<Wizard> self(q);
+    leaving = alias; // its fields go back: no route is asked for it now
     Guarded("Wizard: cleanupPage()", [&] { q->cleanupPage(alias); });
-    return self && currentAlias() == alias;
+    if (!self)
+        return false;
+    leaving.clear();
+    return currentAlias() == alias;
 }
 
-// A field changed on @p page: a WizardPage emits completeChanged(), which
-// the wizard follows; for another page the wizard looks at its fields.
+// Leaves @p alias, the current page, backwards: cleaned up, then off the
+// history. False when the hook took the wizard away or left nothing to go
+// back to (then the buttons are set for where it is).
+bool Wizard::Private::leave(const QString &alias)
+{
+    if (!cleanUp(alias))
+        return false;
+    // The hook may have removed the page to return to, or any other.
+    if (!canGoBack()) {
+        updateButtons();
+        return false;
+    }
+    nav.back();
+    return true;
+}
+
+// A field changed: a WizardPage emits completeChanged(), which the wizard
+// follows; for another page the wizard looks at its fields. The route may
+// read any field, so it is asked again (once, when the completeness
+// handling did not already).
 void Wizard::Private::onFieldChanged(QWidget *page)
 {
+    QPointer<Wizard> self(q);
+    const quint64 before = decisions;
     if (auto *wp = qobject_cast<WizardPage *>(page)) {
         Guarded("Wizard: a slot of completeChanged", [&] { Q_EMIT wp->completeChanged(); });
-        return;
-    }
-    const Page *p = current();
-    if (p && p->widget == page)
+        if (!self)
+            return;
+    } else if (const Page *p = current(); p && p->widget == page) {
         completeChanged();
+        if (!self)
+            return;
+    }
+    if (decisions == before && current())
+        redecide();
 }
 
 // A WizardPage that joins: the wizard's fields take over its waiting ones,
@@ -696,9 +711,11 @@ void Wizard::Private::updateButtons()
     buttons[NextButton]->setEnabled(complete);
     buttons[FinishButton]->setEnabled(complete);
     buttons[BackButton]->setEnabled(canGoBack());
-    // Enter presses Next, or Finish where Next is hidden.
-    buttons[NextButton]->setDefault(shown[NextButton]);
-    buttons[FinishButton]->setDefault(!shown[NextButton]);
+    // Enter presses Next, or Finish where Next is hidden (unless nothing
+    // is to be the default).
+    const bool hasDefault = !options.testFlag(NoDefaultButton);
+    buttons[NextButton]->setDefault(hasDefault && shown[NextButton]);
+    buttons[FinishButton]->setDefault(hasDefault && !shown[NextButton]);
 }
 
 void Wizard::Private::focusFirst()
@@ -818,20 +835,12 @@ void Wizard::Private::retranslate()
 void Wizard::Private::forget(QObject *page)
 {
     QString alias;
+    const QString startBefore = startAlias();
     for (auto it = pages.begin(); it != pages.end(); ++it) {
         Page &p = **it;
         if (p.widget.data() == page || p.widget.isNull()) {
             alias = p.alias;
-            if (p.widget) {
-                p.widget->removeEventFilter(pageWatch);
-                p.widget->disconnect(q);
-            }
-            if (WizardPage *wp = wizardPage(&p)) {
-                WizardPage::Private *pd = WizardPage::Private::get(wp);
-                pd->changed = nullptr;
-                pd->fields = nullptr;
-                pd->wizard = nullptr;
-            }
+            detach(p);
             pages.erase(it);
             break;
         }
@@ -840,25 +849,49 @@ void Wizard::Private::forget(QObject *page)
         return;
     fields.removePage(qobject_cast<QWidget *>(page));
     const bool wasCurrent = currentAlias() == alias;
-    dropFromHistory(alias);
+    nav.removePage(alias);
     QPointer<Wizard> self(q);
     if (!wasCurrent) {
-        if (decision.answer == alias)
-            decision.values.clear(); // the route's page went: ask it again on Next
-        updateButtons();
+        updateButtons(); // Next asks afresh where it leads
     } else {
-        if (history.isEmpty() && !pages.empty())
-            history << startAlias();
-        if (history.isEmpty()) {
+        if (nav.history().isEmpty() && !pages.empty())
+            nav.begin(startAlias());
+        if (nav.history().isEmpty()) {
             decision = Decision();
             pageComplete = true;
             updateButtons();
         } else {
-            enter(history.constLast(), true);
+            enter(nav.current(), true);
         }
     }
     if (self)
         Guarded("Wizard: a slot of pageRemoved", [&] { Q_EMIT q->pageRemoved(alias); });
+    if (self)
+        notifyStart(startBefore);
+}
+
+// The page stops telling the wizard anything: it is leaving.
+void Wizard::Private::detach(Page &p)
+{
+    if (p.widget) {
+        p.widget->removeEventFilter(pageWatch);
+        p.widget->disconnect(q);
+    }
+    if (WizardPage *wp = wizardPage(&p)) {
+        WizardPage::Private *pd = WizardPage::Private::get(wp);
+        pd->changed = nullptr;
+        pd->fields = nullptr;
+        pd->wizard = nullptr;
+    }
+}
+
+// startPage() is not what it was: its NOTIFY signal. Nothing after this
+// in the callers: the slots may delete the wizard.
+void Wizard::Private::notifyStart(const QString &before)
+{
+    const QString now = startAlias();
+    if (now != before)
+        Guarded("Wizard: a slot of startPageChanged", [&] { Q_EMIT q->startPageChanged(now); });
 }
 
 // ---------------------------------------------------------------- construction
@@ -882,8 +915,8 @@ private:
 
 } // namespace
 
-Wizard::Wizard(QWidget *parent)
-    : QDialog(parent)
+Wizard::Wizard(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
     , d(std::make_unique<Private>())
 {
     d->q = this;
@@ -962,15 +995,7 @@ Wizard::~Wizard()
 {
     // The pages go with their parent, after this; nothing must react then.
     for (const auto &p : d->pages)
-        if (p->widget) {
-            p->widget->removeEventFilter(d->pageWatch);
-            p->widget->disconnect(this);
-            if (WizardPage *wp = Private::wizardPage(p.get())) {
-                WizardPage::Private *pd = WizardPage::Private::get(wp);
-                pd->changed = nullptr;
-                pd->wizard = nullptr;
-            }
-        }
+        d->detach(*p);
 }
 
 QString Wizard::lastPage()
@@ -980,34 +1005,83 @@ QString Wizard::lastPage()
 
 // ---------------------------------------------------------------- pages
 
-void Wizard::addPage(QWidget *page, const QString &alias, int level)
+bool Wizard::addPage(QWidget *page, const QString &alias, int level)
 {
-    if (!page || alias.isEmpty() || alias == lastPage()) {
-        qCWarning(lcWizard, "Wizard::addPage: a page needs a widget and an alias other than lastPage()");
-        return;
-    }
-    if (d->find(alias)) {
-        qCWarning(lcWizard, "Wizard::addPage: a page named \"%s\" exists already", qPrintable(alias));
-        return;
-    }
-    if (d->find(page)) {
-        qCWarning(lcWizard, "Wizard::addPage: the widget is a page already");
-        return;
-    }
+    if (!d->admit(page, alias, "addPage"))
+        return false;
+    const QString startBefore = d->startAlias();
     auto p = std::make_unique<Private::Page>();
-    p->widget = page;
     p->alias = alias;
     p->level = level;
     d->pages.push_back(std::move(p));
-    d->area->stack()->addWidget(page); // the wizard owns it from now on
-    page->installEventFilter(d->pageWatch);
-    connect(page, &QObject::destroyed, this, [this](QObject *o) { d->forget(o); });
-    d->join(page);
+    d->nav.addPage(alias);
+    d->adopt(*d->pages.back(), page);
     // A page added after the current one may turn its Finish into Next.
-    if (!d->history.isEmpty())
+    if (!d->currentAlias().isEmpty())
         d->updateButtons();
+    QPointer<Wizard> self(this);
     Guarded("Wizard: a slot of pageAdded", [&] { Q_EMIT pageAdded(alias); });
+    if (self)
+        d->notifyStart(startBefore);
     // Nothing after this: the slots may have moved or deleted the wizard.
+    return true;
+}
+
+// Whether @p page may join as @p alias (a new page, or the one put in
+// @p alias's place when @p replacing); a warning naming @p function if not.
+bool Wizard::Private::admit(const QWidget *page, const QString &alias, const char *function, bool replacing) const
+{
+    if (!page || alias.isEmpty() || alias == Wizard::lastPage()) {
+        qCWarning(lcWizard, "Wizard::%s: a page needs a widget and an alias other than lastPage()", function);
+        return false;
+    }
+    if (!replacing && find(alias)) {
+        qCWarning(lcWizard, "Wizard::%s: a page named \"%s\" exists already", function, qPrintable(alias));
+        return false;
+    }
+    if (find(page)) {
+        qCWarning(lcWizard, "Wizard::%s: the widget is a page already", function);
+        return false;
+    }
+    return true;
+}
+
+// @p widget becomes the page @p p: owned by the wizard, watched for its
+// deletion or departure, its fields joined with the wizard's.
+void Wizard::Private::adopt(Page &p, QWidget *widget)
+{
+    p.widget = widget;
+    area->stack()->addWidget(widget); // the wizard owns it from now on
+    widget->installEventFilter(pageWatch);
+    connect(widget, &QObject::destroyed, q, [this](QObject *o) { forget(o); });
+    join(widget);
+}
+
+bool Wizard::setPage(const QString &alias, QWidget *page)
+{
+    Private::Page *p = d->find(alias);
+    if (!p)
+        return addPage(page, alias);
+    if (!d->admit(page, alias, "setPage", true))
+        return false;
+    // The old page leaves without the wizard leaving it: same place, same
+    // history, a new widget with nothing set for it yet.
+    const QPointer<QWidget> old = p->widget;
+    d->detach(*p);
+    d->fields.removePage(old);
+    const int level = p->level;
+    *p = Private::Page();
+    p->alias = alias;
+    p->level = level;
+    d->adopt(*p, page);
+    d->nav.setInitialized(alias, false);
+    QPointer<Wizard> self(this);
+    delete old.data(); // its destructor is the application's code
+    if (!self)
+        return true;
+    if (d->currentAlias() == alias && d->find(alias))
+        d->initialize(alias);
+    return true;
 }
 
 void Wizard::removePage(const QString &alias)
@@ -1022,13 +1096,10 @@ void Wizard::removePage(const QString &alias)
     if (currentAlias() == alias) {
         if (!d->cleanUp(alias))
             return;
-        if (d->history.size() > 1) {
-            d->history.removeLast();
-            d->committed = std::min(d->committed, d->history.size() - 1);
-            d->enter(d->history.constLast(), false);
+        if (d->nav.history().size() > 1) {
+            d->nav.back();
+            d->enter(d->nav.current(), false);
         } else {
-            d->history.clear();
-            d->committed = 0;
             QString next = d->startAlias();
             if (next == alias) {
                 next.clear();
@@ -1038,8 +1109,9 @@ void Wizard::removePage(const QString &alias)
                         break;
                     }
             }
+            d->nav.clear();
             if (!next.isEmpty()) {
-                d->history << next;
+                d->nav.begin(next);
                 d->initialize(next);
             }
         }
@@ -1163,11 +1235,13 @@ QString Wizard::buttonText(const QWidget *page, Button which) const
 
 void Wizard::setStartPage(const QString &alias)
 {
-    if (!d->find(alias)) {
+    const QString before = d->startAlias();
+    if (!d->nav.setStartPage(alias)) {
         qCWarning(lcWizard, "Wizard::setStartPage: there is no page named \"%s\"", qPrintable(alias));
         return;
     }
-    d->start = alias;
+    d->updateButtons(); // NoBackButtonOnStartPage
+    d->notifyStart(before);
 }
 
 QString Wizard::startPage() const
@@ -1265,8 +1339,7 @@ void Wizard::clearPageFlags(QWidget *page)
     if (p != d->current())
         return;
     // Its place decides now, and for that the route is asked.
-    if (d->decide())
-        d->updateButtons();
+    d->redecide();
 }
 
 void Wizard::setPageComplete(QWidget *page, bool complete)
@@ -1278,9 +1351,7 @@ void Wizard::setPageComplete(QWidget *page, bool complete)
     if (p != d->current())
         return;
     d->validationFailed = false;
-    if (!p->hasFlags && !d->decide())
-        return;
-    d->updateButtons();
+    d->redecide();
 }
 
 bool Wizard::isPageComplete(const QWidget *page) const
@@ -1295,15 +1366,59 @@ void Wizard::setPageValidator(QWidget *page, std::function<bool()> check)
         p->validator = std::move(check);
 }
 
-void Wizard::setNextPage(std::function<QString(const QString &currentAlias)> route)
+void Wizard::setAppropriate(QWidget *page, bool appropriate)
+{
+    const Private::Page *p = d->require(page, "setAppropriate");
+    if (!p || d->nav.isAppropriate(p->alias) == appropriate)
+        return;
+    d->nav.setAppropriate(p->alias, appropriate);
+    if (d->current())
+        d->redecide(); // the page after the current one may be another now
+}
+
+bool Wizard::isAppropriate(const QWidget *page) const
+{
+    const Private::Page *p = d->find(page);
+    return p && d->nav.isAppropriate(p->alias);
+}
+
+void Wizard::setRoute(std::function<QString(const QString &currentAlias)> route)
 {
     d->route = std::move(route);
-    const Private::Page *p = d->current();
+    if (d->current())
+        d->redecide();
+}
+
+bool Wizard::validateCurrentPage()
+{
+    const QString from = d->currentAlias();
+    const Private::Page *p = d->find(from);
     if (!p)
-        return;
-    if (!p->hasFlags && !d->decide())
-        return;
-    d->updateButtons();
+        return true;
+    // Each check may change anything, this wizard included; one that
+    // throws is logged and keeps Next and Finish off.
+    QPointer<Wizard> self(this);
+    if (p->validator) {
+        const auto check = p->validator; // a copy: the check may replace itself
+        bool ok = false;
+        const bool ran = Guarded("Wizard: a page's validator", [&] { ok = check(); });
+        if (!self || d->currentAlias() != from)
+            return false;
+        if (!ran)
+            d->validationFailed = true;
+        if (!ok)
+            return false;
+    }
+    if (QPointer<WizardPage> wp = Private::wizardPage(d->find(from))) {
+        bool ok = false;
+        const bool ran = Guarded("WizardPage::validatePage()", [&] { ok = wp->validatePage(); });
+        if (!self)
+            return false;
+        if (!ran)
+            d->validationFailed = true;
+        return ok;
+    }
+    return true;
 }
 
 QWidget *Wizard::currentPage() const
@@ -1325,28 +1440,21 @@ int Wizard::currentLevel() const
 
 QStringList Wizard::visitedAliases() const
 {
-    return d->history;
+    return d->nav.history();
 }
 
 bool Wizard::hasVisitedPage(const QString &alias) const
 {
-    return d->history.contains(alias);
+    return d->nav.history().contains(alias);
 }
 
 // ---------------------------------------------------------------- navigation
 
 void Wizard::back()
 {
-    if (!d->canGoBack())
-        return;
-    if (!d->cleanUp(d->currentAlias()))
-        return; // the hook took the wizard away
-    if (!d->canGoBack()) {
-        d->updateButtons(); // the hook removed the page to return to
-        return;
-    }
-    d->history.removeLast();
-    d->enter(d->history.constLast(), false);
+    if (!d->canGoBack() || !d->leave(d->currentAlias()))
+        return; // the hook took the wizard away, or the page to return to
+    d->enter(d->currentAlias(), false);
 }
 
 void Wizard::next()
@@ -1355,37 +1463,17 @@ void Wizard::next()
     if (!p || !p->complete || d->blocked(*p))
         return;
     const QString from = p->alias;
+    // QWizard's order: the page is validated, then the route is asked once,
+    // and Next goes where that answer says, whatever the validator changed.
     if (!d->validate(from))
         return;
-    // The answer the buttons were decided with, unless there is none for
-    // this page (entered by Back, or it has flags) or a value on the page
-    // changed since.
-    if (d->route && (d->decision.from != from || d->decision.values != editorValues(d->find(from)->widget))) {
-        if (!d->decide())
-            return;
-        if (d->currentAlias() != from)
-            return;
-        if (d->decision.failed) {
-            d->updateButtons();
-            return;
-        }
-    }
-    const QString to = d->target();
-    if (to.isEmpty()) {
-        d->updateButtons(); // the last page after all: Finish, not Next
+    if (!d->decide() || d->currentAlias() != from)
+        return; // gone, or the route moved the wizard
+    if (d->decision.failed || d->decision.to.isEmpty()) {
+        d->updateButtons(); // failed closed, or the last page after all: Finish
         return;
     }
-    // The validator may have removed the page named or gone through it.
-    if (!d->find(to)) {
-        d->failClosed(QStringLiteral("Wizard: the route from \"%1\" names \"%2\", which is not a page of this wizard")
-                          .arg(from, to));
-        return;
-    }
-    if (d->history.contains(to)) {
-        d->failClosed(
-            QStringLiteral("Wizard: the route from \"%1\" names \"%2\", which was visited already").arg(from, to));
-        return;
-    }
+    const QString to = d->decision.to; // a copy: entering the page makes a new decision
     d->forward(from, to);
 }
 
@@ -1397,31 +1485,32 @@ void Wizard::setCurrentPage(const QString &alias)
     }
     const QString from = d->currentAlias();
     if (from.isEmpty()) { // not started: the wizard starts there
-        d->history << alias;
+        d->nav.begin(alias);
         d->initialize(alias);
         return;
     }
     if (alias == from)
         return;
-    const qsizetype i = d->history.indexOf(alias);
-    if (i >= 0) {
-        // Back along the history, cleaning up each page left.
-        if (i < d->committed) {
+    if (d->nav.history().contains(alias)) {
+        if (!d->nav.canReturnTo(alias)) {
             qCWarning(lcWizard, "Wizard::setCurrentPage: \"%s\" lies before a commit page that was passed",
                       qPrintable(alias));
             return;
         }
-        while (d->history.size() > i + 1) {
-            if (!d->cleanUp(d->currentAlias()))
+        // Back along the history, cleaning up each page left. Each hook may
+        // change the history (remove the page jumped to, or one before it):
+        // it is looked up again after each, and the page that ends up last
+        // is the one shown.
+        while (d->nav.canReturnTo(alias))
+            if (!d->leave(d->currentAlias()))
                 return;
-            d->history.removeLast();
-        }
-        d->enter(alias, false);
+        d->enter(d->currentAlias(), false);
         return;
     }
     // Forward: the current page validates first.
     QPointer<Wizard> self(this);
-    if (!d->validate(from) || !self || d->currentAlias() != from || !d->find(alias) || d->history.contains(alias))
+    if (!d->validate(from) || !self || d->currentAlias() != from || !d->find(alias)
+        || d->nav.history().contains(alias))
         return;
     d->forward(from, alias);
 }
@@ -1432,25 +1521,26 @@ void Wizard::restart()
         return;
     QPointer<Wizard> self(this);
     // Every page of the history is dropped, the last first.
-    const QStringList visited = d->history;
+    const QStringList visited = d->nav.history();
     for (auto it = visited.crbegin(); it != visited.crend(); ++it) {
         const QString alias = *it;
-        if (!d->history.contains(alias))
+        if (!d->nav.history().contains(alias))
             continue;
+        d->leaving = d->currentAlias();
         Guarded("Wizard: cleanupPage()", [&] { cleanupPage(alias); });
         if (!self)
             return;
+        d->leaving.clear();
     }
-    d->committed = 0;
     const QString start = d->startAlias();
-    d->history.clear();
+    d->nav.clear();
     if (start.isEmpty()) {
         d->decision = Private::Decision();
         d->pageComplete = true;
         d->updateButtons();
         return;
     }
-    d->history << start;
+    d->nav.begin(start);
     d->initialize(start);
 }
 
@@ -1482,20 +1572,53 @@ void Wizard::setButtonText(Button which, const QString &text)
 
 QString Wizard::buttonText(Button which) const
 {
-    return which >= 0 && which < kButtons ? d->buttons[which]->text() : QString();
+    return which >= 0 && which < kButtons ? d->wizardText(which) : QString();
 }
 
 void Wizard::setHelpButtonVisible(bool visible)
 {
-    if (visible == d->helpVisible)
-        return;
-    d->helpVisible = visible;
-    d->buttons[HelpButton]->setVisible(visible);
+    setOption(HaveHelpButton, visible);
 }
 
 bool Wizard::isHelpButtonVisible() const
 {
-    return d->helpVisible;
+    return testOption(HaveHelpButton);
+}
+
+void Wizard::setOption(WizardOption option, bool on)
+{
+    setOptions(on ? d->options | option : d->options & ~WizardOptions(option));
+}
+
+bool Wizard::testOption(WizardOption option) const
+{
+    return d->options.testFlag(option);
+}
+
+void Wizard::setOptions(WizardOptions options)
+{
+    const WizardOptions changed = d->options ^ options;
+    if (!changed)
+        return;
+    d->options = options;
+    d->nav.setIndependentPages(options.testFlag(IndependentPages));
+    if (changed & (CancelButtonOnLeft | HelpButtonOnRight)) {
+        d->buttonRow->setPlacement(options.testFlag(CancelButtonOnLeft), options.testFlag(HelpButtonOnRight));
+        d->orderTabs();
+    }
+    d->updateButtons();
+    QPointer<Wizard> self(this);
+    if (changed & HaveHelpButton)
+        Guarded("Wizard: a slot of helpButtonVisibleChanged",
+                [&] { Q_EMIT helpButtonVisibleChanged(options.testFlag(HaveHelpButton)); });
+    if (self)
+        Guarded("Wizard: a slot of optionsChanged", [&] { Q_EMIT optionsChanged(options); });
+    // Nothing after this: the slots may have deleted the wizard.
+}
+
+Wizard::WizardOptions Wizard::options() const
+{
+    return d->options;
 }
 
 bool Wizard::isButtonShown(Button which) const
@@ -1537,7 +1660,7 @@ QSize Wizard::sizeHint() const
 void Wizard::setVisible(bool visible)
 {
     QPointer<Wizard> self(this);
-    if (visible && d->history.isEmpty()) {
+    if (visible && d->currentAlias().isEmpty()) {
         restart();
         if (!self)
             return; // a hook or a slot of currentPageChanged deleted the wizard

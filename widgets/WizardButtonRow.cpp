@@ -107,6 +107,15 @@ void WizardButtonRow::followStyle()
     arrange();
 }
 
+void WizardButtonRow::setPlacement(bool cancelOnLeft, bool helpOnRight)
+{
+    if (cancelOnLeft == m_cancelOnLeft && helpOnRight == m_helpOnRight)
+        return;
+    m_cancelOnLeft = cancelOnLeft;
+    m_helpOnRight = helpOnRight;
+    arrange();
+}
+
 // Lays the row out afresh in the order the style gives.
 void WizardButtonRow::arrange()
 {
@@ -119,10 +128,12 @@ void WizardButtonRow::arrange()
     const QStyle *style = window()->style();
     const int order = style->styleHint(QStyle::SH_DialogButtonLayout, nullptr, this);
     m_layoutStyle = order;
-    const bool cancelFirst = order == QDialogButtonBox::GnomeLayout || order == QDialogButtonBox::MacLayout;
+    const bool cancelFirst =
+        m_cancelOnLeft || order == QDialogButtonBox::GnomeLayout || order == QDialogButtonBox::MacLayout;
     const int gap = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
 
-    m_layout->addWidget(m_buttons[Wizard::HelpButton]);
+    if (!m_helpOnRight)
+        m_layout->addWidget(m_buttons[Wizard::HelpButton]);
     for (const QPointer<QAbstractButton> &b : std::as_const(m_actions))
         if (b)
             m_layout->addWidget(b);
@@ -138,6 +149,10 @@ void WizardButtonRow::arrange()
     if (!cancelFirst) {
         m_layout->addSpacing(gap);
         m_layout->addWidget(m_buttons[Wizard::CancelButton]);
+    }
+    if (m_helpOnRight) {
+        m_layout->addSpacing(gap);
+        m_layout->addWidget(m_buttons[Wizard::HelpButton]);
     }
     equaliseNextAndFinish();
 }

@@ -50,6 +50,9 @@ public:
     /// The QDialogButtonBox::ButtonLayout the row is arranged in.
     int leastHeight() const; ///< The least height the row needs, with margins.
     int buttonLayout() const;
+    /// Cancel before Back whatever the style's order; Help at the end of
+    /// the row instead of its start.
+    void setPlacement(bool cancelOnLeft, bool helpOnRight);
     /// Arranges the row again for the window's style (the window calls it
     /// when its style changes: a style set on a window alone does not
     /// reach its children).
@@ -67,6 +70,8 @@ private:
     QPointer<QWidget> m_progress;
     QList<QPointer<QAbstractButton>> m_actions;
     int m_layoutStyle = -1;
+    bool m_cancelOnLeft = false;
+    bool m_helpOnRight = false;
 };
 
 } // namespace WizardFramework

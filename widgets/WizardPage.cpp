@@ -139,6 +139,11 @@ bool WizardPage::validatePage()
     return true;
 }
 
+QString WizardPage::nextPage() const
+{
+    return QString();
+}
+
 // ---------------------------------------------------------------- fields
 
 void WizardPage::registerField(const QString &name, QWidget *widget, const char *property, const char *changedSignal)

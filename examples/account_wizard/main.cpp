@@ -194,7 +194,7 @@ int main(int argc, char **argv)
 
     // The branch: the kind chosen on the first page decides the second;
     // the other pages follow in the order they were added.
-    wizard.setNextPage([&wizard](const QString &from) {
+    wizard.setRoute([&wizard](const QString &from) {
         if (from == QLatin1String("account"))
             return wizard.field(QStringLiteral("business")).toBool() ? QStringLiteral("business")
                                                                       : QStringLiteral("personal");

@@ -31,10 +31,11 @@ class WizardPage;
 /// Pages are plain widgets (built in code, from a Designer form, or forms of
 /// the framework's own layer), added with an alias and an optional level and
 /// owned by the wizard. Which page follows which is decided as the person
-/// goes: the route set with setNextPage() names the next page, or leaves it
-/// to the page added after the current one, so a branch needs no ids
-/// decided in advance and its pages can even be added by the route itself.
-/// back() returns along the history and forgets the page it leaves.
+/// goes: the route set with setRoute() names the next page, else the page's
+/// own WizardPage::nextPage(), else the next appropriate page added after the
+/// current one, so a branch needs no ids decided in advance and its pages
+/// can even be added by the route itself. back() returns along the history
+/// and forgets the page it leaves.
 ///
 /// The route, the validators and the slots of currentPageChanged() may add,
 /// remove or delete pages, or delete the wizard: it looks its state up again
@@ -66,7 +67,10 @@ class WizardPage;
 class WIZARDFRAMEWORK_EXPORT Wizard : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString currentAlias READ currentAlias NOTIFY currentPageChanged)
-    Q_PROPERTY(bool helpButtonVisible READ isHelpButtonVisible WRITE setHelpButtonVisible)
+    Q_PROPERTY(QString startPage READ startPage WRITE setStartPage NOTIFY startPageChanged)
+    Q_PROPERTY(WizardOptions options READ options WRITE setOptions NOTIFY optionsChanged)
+    Q_PROPERTY(bool helpButtonVisible READ isHelpButtonVisible WRITE setHelpButtonVisible NOTIFY
+                   helpButtonVisibleChanged)
 public:
     /// The wizard's buttons.
     enum Button {
@@ -80,26 +84,73 @@ public:
 
     /// Which buttons a page shows, when given explicitly (setPageFlags()).
     enum PageFlag {
-        Initial = 0x1,   ///< the first page: Back hides even when Returnable is set
-        Middle = 0x2,    ///< a page in the middle (Next shows unless Final is set)
-        Final = 0x4,     ///< the last page: Finish shows, Next hides
-        Returnable = 0x8, ///< Back shows (unless Initial is set)
-        Cancelable = 0x10 ///< Cancel shows, and Escape and the close box reject
+        InitialPage = 0x1, ///< the first page: Back hides even when ReturnablePage is set
+        MiddlePage = 0x2, ///< a page in the middle (Next shows unless FinalPage is set)
+        FinalPage = 0x4, ///< the last page: Finish shows, Next hides
+        ReturnablePage = 0x8, ///< Back shows (unless InitialPage is set)
+        CancelablePage = 0x10 ///< Cancel shows, and Escape and the close box reject
     };
     /// A combination of PageFlag values.
     Q_DECLARE_FLAGS(PageFlags, PageFlag)
     Q_FLAG(PageFlags)
 
+    /// How the wizard behaves; QWizard's options of the same names, with
+    /// QWizard's values.
+    enum WizardOption {
+        /// Back cleans up no page, and a page is initialised only the first
+        /// time it is entered: the pages derive nothing from each other.
+        IndependentPages = 0x1,
+        /// Enter presses nothing: neither Next nor Finish is the default button.
+        NoDefaultButton = 0x8,
+        /// No Back on the start page. Back never shows there anyway (there is
+        /// nothing to return to); the option is kept for QWizard's users.
+        NoBackButtonOnStartPage = 0x10,
+        /// No Back on the last page (where Next does not show).
+        NoBackButtonOnLastPage = 0x20,
+        /// No Cancel on any page; Escape and the close box do nothing then.
+        NoCancelButton = 0x200,
+        /// Cancel stands before Back, whatever order the style gives.
+        CancelButtonOnLeft = 0x400,
+        /// The Help button shows (the same as setHelpButtonVisible(true)).
+        HaveHelpButton = 0x800,
+        /// Help stands at the end of the row instead of at its start.
+        HelpButtonOnRight = 0x1000,
+        /// No Cancel on the last page (where Next does not show).
+        NoCancelButtonOnLastPage = 0x10000
+    };
+    Q_ENUM(WizardOption)
+    /// A combination of WizardOption values.
+    Q_DECLARE_FLAGS(WizardOptions, WizardOption)
+    Q_FLAG(WizardOptions)
+
     /// An empty wizard; a parent makes it open centred over that window.
-    explicit Wizard(QWidget *parent = nullptr);
+    /// @p flags are the window's flags, as for QDialog.
+    explicit Wizard(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Wizard() override;
 
-    /// Adds @p page, named @p alias, at @p level; the wizard takes ownership.
-    /// The first page added is the one shown first. An alias already used,
-    /// an empty alias, lastPage() or a null page is refused with a warning.
-    /// A page deleted, or taken back with setParent(), leaves the wizard;
-    /// when it was on show, the page before it in the history shows.
-    void addPage(QWidget *page, const QString &alias, int level = 0);
+    /// Adds @p page, named @p alias, at @p level; the wizard takes ownership
+    /// and returns true. The first page added is the one shown first. An
+    /// alias already used, an empty alias, lastPage(), a null page or one
+    /// already added is refused with a warning: false, and the page stays
+    /// the caller's. A page deleted, or taken back with setParent(), leaves
+    /// the wizard; when it was on show, the page before it in the history
+    /// shows.
+    /// \code
+    /// if (!wizard.addPage(new AddressPage, QStringLiteral("address"), 1))
+    ///     return; // refused: the page is still ours (here, leaked on purpose)
+    /// \endcode
+    bool addPage(QWidget *page, const QString &alias, int level = 0);
+    /// Puts @p page in the place of the page named @p alias (or adds it,
+    /// when there is none, at level 0): the same alias, level, place in
+    /// the order and in the history, and appropriateness. What was set for
+    /// the old page (texts, flags, validator, fields) goes with it: it is
+    /// deleted. When it was on show, @p page shows, initialised as a page
+    /// entered going forward. Refused, with false and a warning, as
+    /// addPage() refuses.
+    /// \code
+    /// wizard.setPage(QStringLiteral("summary"), new DetailedSummaryPage);
+    /// \endcode
+    bool setPage(const QString &alias, QWidget *page);
     /// The page named @p alias; nullptr when there is none.
     QWidget *page(const QString &alias) const;
     /// The pages' aliases, in the order they were added.
@@ -144,22 +195,41 @@ public:
     /// page before it (WizardPage::setCommitPage() for a WizardPage).
     void setCommitPage(QWidget *page, bool commitPage);
     bool isCommitPage(const QWidget *page) const; ///< What setCommitPage() set.
-    /// Runs @p check on Next and Finish; when it returns false the wizard
-    /// stays on the page. An empty function removes the check.
+    /// Runs @p check on Next and Finish (validateCurrentPage()); when it
+    /// returns false the wizard stays on the page. An empty function
+    /// removes the check.
     void setPageValidator(QWidget *page, std::function<bool()> check);
-    /// Sets the route: given the current page's alias, it returns the alias
-    /// of the page that follows; an empty string means the page added after
-    /// the current one (none when it is the last added), and lastPage()
+    /// Whether @p page is appropriate (KAssistantDialog's word): a page that
+    /// is not is passed over where Next follows the order the pages were
+    /// added in (neither the route nor the page names the next one). A jump
+    /// to it, or a route that names it, still goes there. Pages are
+    /// appropriate by default.
+    /// \code
+    /// wizard.setAppropriate(wizard.page(QStringLiteral("proxy")), useProxy->isChecked());
+    /// \endcode
+    void setAppropriate(QWidget *page, bool appropriate);
+    bool isAppropriate(const QWidget *page) const; ///< What setAppropriate() set; false for no page here.
+    /// Sets the route (QWizard's nextId(), for the whole wizard): given the
+    /// current page's alias, it returns the alias of the page that follows.
+    /// An empty string leaves the choice to the page's own
+    /// WizardPage::nextPage(), then to the next appropriate page added after
+    /// the current one (none when it is the last added); lastPage() says
     /// that the current page is the last, whatever was added after it.
     ///
-    /// The route is asked once per decision: when a page is entered going
-    /// forward (to decide between Next and Finish), when its completeness
-    /// changes, and on Next only when there is no answer for the page (it
-    /// was entered by Back, or has flags) or a value on the page changed
-    /// since (the user property of one of its widgets: a line edit's text,
-    /// a button's check, a combo box's index, ...). Never on Back. Keep it
-    /// cheap and free of side effects; it may add the page it names.
-    void setNextPage(std::function<QString(const QString &currentAlias)> route);
+    /// On Next (a click, Enter, or next()) the page is validated, then the
+    /// route is asked once, and Next goes where that answer says, so it may
+    /// read anything, the state a validator just set included. It is also
+    /// asked when a page is entered going forward, when the page's
+    /// completeness changes and when a registered field changes, to show
+    /// Next or Finish; never on Back. It may add the page it names.
+    /// \code
+    /// wizard.setRoute([&](const QString &from) {
+    ///     if (from == QLatin1String("kind"))
+    ///         return company->isChecked() ? QStringLiteral("company") : QStringLiteral("person");
+    ///     return QString(); // the page added next
+    /// });
+    /// \endcode
+    void setRoute(std::function<QString(const QString &currentAlias)> route);
     /// What a route returns to say that the current page is the last one
     /// (QWizard's -1): Finish shows, even where pages were added after it.
     /// No page may have this alias.
@@ -202,14 +272,29 @@ public:
     QAbstractButton *button(Button which) const; ///< The button of role @p which.
     /// Replaces @p which's text; an empty text goes back to the translated default.
     void setButtonText(Button which, const QString &text);
-    QString buttonText(Button which) const; ///< @p which's current text.
+    /// @p which's wizard-wide text: what setButtonText() set, else the
+    /// translated default, as QWizard::buttonText() answers. A page's own
+    /// text, or "Commit" on a commit page, may show instead: what shows now
+    /// is button(which)->text().
+    QString buttonText(Button which) const;
     /// @p which's text while @p page is on show; an empty text goes back to
     /// the wizard-wide one (WizardPage::setButtonText() for a WizardPage).
     void setButtonText(QWidget *page, Button which, const QString &text);
     /// What setButtonText(page, ...) set for @p page; empty when nothing.
     QString buttonText(const QWidget *page, Button which) const;
-    void setHelpButtonVisible(bool visible); ///< Shows the Help button (hidden by default).
+    /// Shows the Help button (hidden by default); the same as the option
+    /// HaveHelpButton.
+    void setHelpButtonVisible(bool visible);
     bool isHelpButtonVisible() const; ///< Whether the Help button shows.
+
+    /// Sets or clears @p option.
+    /// \code
+    /// wizard.setOption(Wizard::NoCancelButtonOnLastPage);
+    /// \endcode
+    void setOption(WizardOption option, bool on = true);
+    bool testOption(WizardOption option) const; ///< Whether @p option is set.
+    void setOptions(WizardOptions options); ///< Sets every option at once.
+    WizardOptions options() const; ///< The options set; none by default.
     /// Whether the current page shows @p which (Help: whether it was asked for).
     bool isButtonShown(Button which) const;
 
@@ -229,9 +314,9 @@ public:
 public Q_SLOTS:
     /// Back to the page before in the history; does nothing on the first.
     void back();
-    /// Validates the current page, then goes to the next one (see
-    /// setNextPage()); does nothing on the last page or while the page is
-    /// not complete.
+    /// Validates the current page (validateCurrentPage()), asks the route,
+    /// then goes where it says (see setRoute()); does nothing on the last
+    /// page or while the page is not complete.
     void next();
     /// Cleans up every page of the history, last first, and shows the start
     /// page again.
@@ -246,6 +331,25 @@ Q_SIGNALS:
     void pageAdded(const QString &alias);
     /// The page named @p alias was removed (or deleted, or taken away).
     void pageRemoved(const QString &alias);
+    /// startPage() changed.
+    void startPageChanged(const QString &alias);
+    /// options() changed.
+    void optionsChanged(WizardFramework::Wizard::WizardOptions options);
+    /// isHelpButtonVisible() changed.
+    void helpButtonVisibleChanged(bool visible);
+
+public:
+    /// Decides whether the person may leave the current page by Next or
+    /// Finish (QWizard's validateCurrentPage()). The default runs the
+    /// page's validator (setPageValidator()), then WizardPage::validatePage()
+    /// for a WizardPage; false from either keeps the wizard on the page.
+    /// \code
+    /// bool MyWizard::validateCurrentPage()
+    /// {
+    ///     return Wizard::validateCurrentPage() && quotaLeft() > 0;
+    /// }
+    /// \endcode
+    virtual bool validateCurrentPage();
 
 protected:
     /// Called each time the page @p alias is entered going forward (the
@@ -270,5 +374,6 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Wizard::PageFlags)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Wizard::WizardOptions)
 
 } // namespace WizardFramework

@@ -37,6 +37,8 @@ class WIZARDFRAMEWORK_EXPORT WizardPage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString title READ title WRITE setTitle)
     Q_PROPERTY(QString subTitle READ subTitle WRITE setSubTitle)
+    Q_PROPERTY(bool commitPage READ isCommitPage WRITE setCommitPage)
+    Q_PROPERTY(bool finalPage READ isFinalPage WRITE setFinalPage)
 public:
     /// A page in no wizard yet; Wizard::addPage() makes it one of its pages.
     explicit WizardPage(QWidget *parent = nullptr);
@@ -80,6 +82,18 @@ public:
     /// Called on Next and Finish; returning false keeps the wizard on the
     /// page. True by default.
     virtual bool validatePage();
+    /// The page's own route (QWizardPage's nextId()): the alias of the page
+    /// that follows this one, asked where the wizard's route (see
+    /// Wizard::setRoute()) gives no answer for it. Empty, by default, leaves
+    /// it to the next appropriate page added; Wizard::lastPage() makes this
+    /// page the last.
+    /// \code
+    /// QString PaymentPage::nextPage() const
+    /// {
+    ///     return invoice->isChecked() ? QStringLiteral("billing") : QString();
+    /// }
+    /// \endcode
+    virtual QString nextPage() const;
 
     /// Registers the field @p name, held by @p widget's @p property and
     /// announced by @p changedSignal (a signal's name, or SIGNAL(...)).

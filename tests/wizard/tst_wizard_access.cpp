@@ -466,8 +466,8 @@ private Q_SLOTS:
         const QList<QWidget *> pages = tallAt == 0 ? QList<QWidget *>{tall, small} : QList<QWidget *>{small, tall};
         w.addPage(pages[0], QStringLiteral("one"), 0);
         w.addPage(pages[1], QStringLiteral("two"), 1);
-        w.setPageFlags(pages[0], Wizard::Initial | Wizard::Cancelable);
-        w.setPageFlags(pages[1], Wizard::Returnable | Wizard::Final);
+        w.setPageFlags(pages[0], Wizard::InitialPage | Wizard::CancelablePage);
+        w.setPageFlags(pages[1], Wizard::ReturnablePage | Wizard::FinalPage);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         if (tallAt == 1)

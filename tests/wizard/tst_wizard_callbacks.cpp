@@ -15,9 +15,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDial>
 #include <QFormLayout>
 #include <QLoggingCategory>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -166,7 +168,7 @@ private Q_SLOTS:
         const auto deleteWizard = [&f] { delete f.w.data(); };
         bool once = true; // slots that move the wizard do it once
         if (hook == QLatin1String("route adds")) {
-            w->setNextPage([w](const QString &from) {
+            w->setRoute([w](const QString &from) {
                 if (from != QLatin1String("a"))
                     return QString();
                 // Many pages, so that a vector of pages has to grow.
@@ -177,13 +179,13 @@ private Q_SLOTS:
                 return QStringLiteral("late");
             });
         } else if (hook == QLatin1String("route deletes b")) {
-            w->setNextPage([w](const QString &from) {
+            w->setRoute([w](const QString &from) {
                 if (from == QLatin1String("a"))
                     delete w->page(QStringLiteral("b"));
                 return QString();
             });
         } else if (hook == QLatin1String("route deletes wizard")) {
-            w->setNextPage([&](const QString &from) {
+            w->setRoute([&](const QString &from) {
                 if (from == QLatin1String("b"))
                     deleteWizard();
                 return QString();
@@ -226,7 +228,7 @@ private Q_SLOTS:
             connect(w, &Wizard::helpRequested, w, deleteWizard);
         }
         if (press == QLatin1String("finish")) // a is the last page
-            w->setPageFlags(a, Wizard::Final | Wizard::Cancelable);
+            w->setPageFlags(a, Wizard::FinalPage | Wizard::CancelablePage);
         QSignalSpy finished(w, &QDialog::finished);
         QVERIFY(f.show());
         QVERIFY(f.w);
@@ -261,15 +263,16 @@ private Q_SLOTS:
         QVERIFY(log.messages().isEmpty());
     }
 
-    // The route is asked when the buttons must be decided, once each time:
-    // a page entered going forward, its completeness changed, a value on
-    // the page changed before Next; never on Back or for a page added.
-    void theRouteIsAskedOncePerDecision()
+    // The route is asked once on each Next, after the page validated, for
+    // the page left, and once for each page entered going forward (Next or
+    // Finish shows by its answer); again when the page's completeness or a
+    // registered field changes; never on Back or for a page added.
+    void theRouteIsAskedOnEachNextAndEachChange()
     {
         Fixture f;
         Wizard *w = f.w;
         QStringList asked;
-        w->setNextPage([&](const QString &from) {
+        w->setRoute([&](const QString &from) {
             asked << from;
             return QString();
         });
@@ -281,7 +284,7 @@ private Q_SLOTS:
                                                   + asked.join(QLatin1Char(','))));
         };
         step("show", [&] { QVERIFY(f.show()); }, {"a"});
-        step("Next clicked", [&] { QTest::mouseClick(w->button(Wizard::NextButton), Qt::LeftButton); }, {"b"});
+        step("Next clicked", [&] { QTest::mouseClick(w->button(Wizard::NextButton), Qt::LeftButton); }, {"a", "b"});
         step("Back", [&] { QTest::mouseClick(w->button(Wizard::BackButton), Qt::LeftButton); }, {});
         step("Next after Back", [&] { w->next(); }, {"a", "b"});
         step("incomplete", [&] { w->setPageComplete(b, false); }, {"b"});
@@ -293,15 +296,81 @@ private Q_SLOTS:
         }, {});
         step("Next by Enter", [&] {
             QTest::keyClick(w->page(QStringLiteral("b"))->findChild<QLineEdit *>(), Qt::Key_Return);
-        }, {"c"});
+        }, {"b", "c"});
         step("Next clicked, nothing changed", [&] { QTest::mouseClick(w->button(Wizard::NextButton), Qt::LeftButton); },
-             {"d"});
-        // A value the route may read changed since it answered: asked again.
-        step("typed in the page, then Next", [&] {
+             {"c", "d"});
+        // A registered field changed: asked again at once, then on Next.
+        w->registerField(QStringLiteral("d"), w->page(QStringLiteral("d"))->findChild<QLineEdit *>());
+        step("typed in a field, then Next", [&] {
             QTest::keyClicks(w->page(QStringLiteral("d"))->findChild<QLineEdit *>(), QStringLiteral("x"));
             QTest::mouseClick(w->button(Wizard::NextButton), Qt::LeftButton);
-        }, {"d", "e"});
+        }, {"d", "d", "e"});
         QCOMPARE(w->currentAlias(), QStringLiteral("e"));
+        step("Back twice", [&] {
+            w->back();
+            w->back();
+        }, {});
+        step("a jump forward", [&] { w->setCurrentPage(QStringLiteral("e")); }, {"e"});
+    }
+
+    // Next goes where the route says at the moment it is pressed, whatever
+    // the route reads and however it changed since the page was entered.
+    void nextFollowsTheRouteAsItAnswersNow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the validator sets what the route reads") << "validator";
+        QTest::newRow("a field with a property of its own") << "custom property";
+        QTest::newRow("a list widget field") << "list";
+        QTest::newRow("state outside every field") << "outside";
+    }
+    void nextFollowsTheRouteAsItAnswersNow()
+    {
+        QFETCH(QString, change);
+        CategoryLog categories;
+        Fixture f;
+        Wizard *w = f.w;
+        QWidget *a = w->page(QStringLiteral("a"));
+        auto *extra = new QWidget(a); // holds the field of the row
+        a->layout()->addWidget(extra);
+        bool goToC = false; // what the route reads
+        int askedFromA = 0;
+        // The answer the route gives depends on the change of the row.
+        std::function<bool()> wantsC = [&] { return goToC; };
+        w->setRoute([&](const QString &from) {
+            if (from != QLatin1String("a"))
+                return QString();
+            ++askedFromA;
+            return wantsC() ? QStringLiteral("c") : QStringLiteral("b");
+        });
+        QVERIFY(f.show());
+        if (change == QLatin1String("validator")) {
+            w->setPageValidator(a, [&] {
+                goToC = true;
+                return true;
+            });
+        } else if (change == QLatin1String("custom property")) {
+            // A widget without a user property, registered by the class's
+            // default property and signal.
+            auto *dial = new QDial(extra);
+            w->setDefaultProperty("QDial", "value", SIGNAL(valueChanged(int)));
+            w->registerField(QStringLiteral("dial"), dial);
+            wantsC = [w] { return w->field(QStringLiteral("dial")).toInt() > 10; };
+            dial->setValue(50);
+        } else if (change == QLatin1String("list")) {
+            auto *list = new QListWidget(extra);
+            list->addItems({QStringLiteral("b"), QStringLiteral("c")});
+            w->registerField(QStringLiteral("choice"), list);
+            wantsC = [w] { return w->field(QStringLiteral("choice")).toInt() == 1; };
+            list->setCurrentRow(1);
+        } else if (change == QLatin1String("outside")) {
+            goToC = true; // nothing the wizard could see
+        }
+        const int before = askedFromA;
+        QTest::mouseClick(w->button(Wizard::NextButton), Qt::LeftButton);
+        QCOMPARE(w->currentAlias(), QStringLiteral("c"));
+        QCOMPARE(w->visitedAliases(), QStringList({QStringLiteral("a"), QStringLiteral("c")}));
+        QCOMPARE(askedFromA - before, 1); // once on Next, after the validator
+        QVERIFY(categories.take().isEmpty());
     }
 
     // lastPage() ends a branch before pages added after it.
@@ -310,7 +379,7 @@ private Q_SLOTS:
         Fixture f;
         Wizard *w = f.w;
         bool shortWay = true;
-        w->setNextPage([&](const QString &from) {
+        w->setRoute([&](const QString &from) {
             return from == QLatin1String("b") && shortWay ? Wizard::lastPage() : QString();
         });
         QSignalSpy accepted(w, &QDialog::accepted);
@@ -350,7 +419,7 @@ private Q_SLOTS:
         Fixture f;
         Wizard *w = f.w;
         QWidget *b = w->page(QStringLiteral("b"));
-        w->setNextPage([&](const QString &from) -> QString {
+        w->setRoute([&](const QString &from) -> QString {
             if (from == QLatin1String("a"))
                 return QStringLiteral("b");
             if (failure == QLatin1String("unknown"))
@@ -423,7 +492,7 @@ private Q_SLOTS:
         Fixture f;
         Wizard *w = f.w;
         if (!cancelShown)
-            w->setPageFlags(w->page(QStringLiteral("a")), Wizard::Initial | Wizard::Middle);
+            w->setPageFlags(w->page(QStringLiteral("a")), Wizard::InitialPage | Wizard::MiddlePage);
         QSignalSpy finished(w, &QDialog::finished);
         QVERIFY(f.show());
         if (how == QLatin1String("close box")) {

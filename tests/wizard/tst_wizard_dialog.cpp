@@ -145,12 +145,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         using F = Wizard;
         QTest::newRow("none") << Wizard::PageFlags() << "..N.";
-        QTest::newRow("cancelable") << Wizard::PageFlags(F::Cancelable) << "C.N.";
-        QTest::newRow("returnable") << Wizard::PageFlags(F::Returnable) << ".BN.";
-        QTest::newRow("initial returnable cancelable") << (F::Initial | F::Returnable | F::Cancelable) << "C.N.";
-        QTest::newRow("middle returnable") << (F::Middle | F::Returnable) << ".BN.";
-        QTest::newRow("final") << Wizard::PageFlags(F::Final) << "...F";
-        QTest::newRow("final returnable cancelable") << (F::Final | F::Returnable | F::Cancelable) << "CB.F";
+        QTest::newRow("cancelable") << Wizard::PageFlags(F::CancelablePage) << "C.N.";
+        QTest::newRow("returnable") << Wizard::PageFlags(F::ReturnablePage) << ".BN.";
+        QTest::newRow("initial returnable cancelable") << (F::InitialPage | F::ReturnablePage | F::CancelablePage) << "C.N.";
+        QTest::newRow("middle returnable") << (F::MiddlePage | F::ReturnablePage) << ".BN.";
+        QTest::newRow("final") << Wizard::PageFlags(F::FinalPage) << "...F";
+        QTest::newRow("final returnable cancelable") << (F::FinalPage | F::ReturnablePage | F::CancelablePage) << "CB.F";
     }
     void buttonsFollowThePagesFlags()
     {
@@ -187,7 +187,7 @@ private Q_SLOTS:
         w.addPage(editPage(QStringLiteral("personal")), QStringLiteral("personal"), 1);
         w.addPage(editPage(QStringLiteral("business")), QStringLiteral("business"), 1);
         w.addPage(editPage(QStringLiteral("done")), QStringLiteral("done"), 2);
-        w.setNextPage([&](const QString &from) {
+        w.setRoute([&](const QString &from) {
             if (from == QLatin1String("start"))
                 return business ? QStringLiteral("business") : QStringLiteral("personal");
             if (from == QLatin1String("done"))
@@ -243,7 +243,7 @@ private Q_SLOTS:
         Wizard w;
         w.addPage(editPage(QStringLiteral("a")), QStringLiteral("a"));
         w.addPage(editPage(QStringLiteral("b")), QStringLiteral("b"));
-        w.setNextPage([&](const QString &from) -> QString {
+        w.setRoute([&](const QString &from) -> QString {
             if (from == QLatin1String("a"))
                 return QStringLiteral("b");
             if (target == QLatin1String("throw"))
@@ -416,7 +416,7 @@ private Q_SLOTS:
         Wizard w;
         addPages(w, 1);
         if (!cancelShown)
-            w.setPageFlags(w.page(QStringLiteral("p0")), Wizard::Final);
+            w.setPageFlags(w.page(QStringLiteral("p0")), Wizard::FinalPage);
         QSignalSpy accepted(&w, &QDialog::accepted);
         QSignalSpy rejected(&w, &QDialog::rejected);
         QSignalSpy finished(&w, &QDialog::finished);

@@ -645,7 +645,7 @@ private Q_SLOTS:
         auto *p1 = static_cast<WizardPage *>(w.page(QStringLiteral("p1")));
         auto *p2 = static_cast<WizardPage *>(w.page(QStringLiteral("p2")));
         p1->setFinalPage(true);
-        w.setNextPage([](const QString &from) {
+        w.setRoute([](const QString &from) {
             return from == QLatin1String("p2") ? Wizard::lastPage() : QString();
         });
         w.show();
@@ -722,6 +722,15 @@ private Q_SLOTS:
         QTest::newRow("isComplete deletes the wizard") << "complete" << "delete" << "deleted";
         QTest::newRow("isComplete removes its page") << "complete" << "remove:p1" << "p0";
         QTest::newRow("isComplete goes back") << "complete" << "back" << "p0";
+        // A jump from p3 back to p1: the cleanup of each page left may change
+        // the history the jump walks.
+        QTest::newRow("jump back, cleanup removes an earlier page") << "jump-clean:p3" << "remove:p0" << "p1";
+        QTest::newRow("jump back, cleanup removes the page jumped to") << "jump-clean:p3" << "remove:p1" << "p2";
+        QTest::newRow("jump back, cleanup removes the page between") << "jump-clean:p3" << "remove:p2" << "p1";
+        QTest::newRow("jump back, the second cleanup removes an earlier page")
+            << "jump-clean:p2" << "remove:p0" << "p1";
+        QTest::newRow("jump back, cleanup deletes the wizard") << "jump-clean:p3" << "delete" << "deleted";
+        QTest::newRow("jump back, cleanup goes back itself") << "jump-clean:p3" << "back" << "p2";
     }
     void hooksMayChangeAnything()
     {
@@ -754,9 +763,9 @@ private Q_SLOTS:
                 if (alias == when.mid(5))
                     act();
             };
-        else if (when.startsWith(QLatin1String("clean:")))
+        else if (when.startsWith(QLatin1String("clean:")) || when.startsWith(QLatin1String("jump-clean:")))
             w->onCleanup = [&](const QString &alias) {
-                if (alias == when.mid(6))
+                if (alias == when.section(QLatin1Char(':'), 1))
                     act();
             };
         else if (when == QLatin1String("field"))
@@ -774,6 +783,14 @@ private Q_SLOTS:
             Q_EMIT p1->completeChanged();
         else if (w && when.startsWith(QLatin1String("clean:")))
             w->back();
+        if (w && when.startsWith(QLatin1String("jump-clean:"))) {
+            armed = false;
+            w->next();
+            w->next(); // p3
+            QCOMPARE(w->currentAlias(), QStringLiteral("p3"));
+            armed = true;
+            w->setCurrentPage(QStringLiteral("p1"));
+        }
         if (expected == QLatin1String("deleted")) {
             QVERIFY(w.isNull());
             return;
@@ -781,8 +798,13 @@ private Q_SLOTS:
         QVERIFY(w);
         QCOMPARE(w->currentAlias(), expected);
         QVERIFY(w->currentPage());
-        if (w->isVisible())
+        QCOMPARE(w->visitedAliases().constLast(), expected);
+        if (w->isVisible()) {
             QVERIFY(w->currentPage()->isVisible());
+            // The page on show is the current one, and no other page shows.
+            for (const QString &alias : w->pageAliases())
+                QCOMPARE(w->page(alias)->isVisible(), alias == expected);
+        }
         delete w.data();
     }
 };
