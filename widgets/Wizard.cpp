@@ -1076,7 +1076,12 @@ bool Wizard::setPage(const QString &alias, QWidget *page)
     d->adopt(*p, page);
     d->nav.setInitialized(alias, false);
     QPointer<Wizard> self(this);
-    delete old.data(); // its destructor is the application's code
+    // Out of the wizard first: its destruction is the application's code,
+    // which may delete the wizard, and a wizard deleted then must not
+    // delete the page again as one of its children.
+    if (old)
+        old->setParent(nullptr);
+    delete old.data();
     if (!self)
         return true;
     if (d->currentAlias() == alias && d->find(alias))
