@@ -42,11 +42,12 @@ public:
     std::function<void()> onNextPage; // runs inside nextPage()
     QString nextPage() const override
     {
+        const QString answer = to; // read first: the call may delete this page
         if (onNextPage) {
-            const auto call = onNextPage; // it may delete this page
+            const auto call = onNextPage;
             call();
         }
-        return to;
+        return answer;
     }
     void initializePage() override { hooks << QStringLiteral("init:") + objectName(); }
     void cleanupPage() override { hooks << QStringLiteral("clean:") + objectName(); }
