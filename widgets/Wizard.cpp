@@ -1565,8 +1565,10 @@ QAbstractButton *Wizard::button(Button which) const
 
 void Wizard::setButtonText(Button which, const QString &text)
 {
-    if (which < 0 || which >= kButtons)
+    if (which < 0 || which >= kButtons) {
+        qCWarning(lcWizard, "Wizard::setButtonText: %d is not a button of the wizard", int(which));
         return;
+    }
     d->customText[which] = text;
     d->applyButtonTexts(); // a page's own text stays in front
 }
