@@ -85,9 +85,22 @@ void loadWizardFrameworkCatalogue()
     }
 }
 
+// Runs the loader as the library is loaded: at once when the application
+// object exists (a plugin), else from its constructor. Not
+// Q_COREAPP_STARTUP_FUNCTION, which keeps the loader in Qt's list in either
+// case, to run again for a later application object: after a plugin was
+// unloaded, that would call into unmapped code.
+void registerCatalogueLoader()
+{
+    if (QCoreApplication::instance())
+        loadWizardFrameworkCatalogue();
+    else
+        qAddPreRoutine(loadWizardFrameworkCatalogue);
+}
+
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(loadWizardFrameworkCatalogue)
+Q_CONSTRUCTOR_FUNCTION(registerCatalogueLoader)
 
 #ifdef WIZARDFRAMEWORK_STATIC_DEFINE
 // A static library's objects are linked only when something refers to them:

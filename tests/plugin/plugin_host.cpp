@@ -17,6 +17,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -51,11 +52,33 @@ int catalogueTranslators()
     return n;
 }
 
+// Ordinary widgets: a caption (which tells accessibility), their
+// interfaces (every installed factory is asked), a paint, events.
+void useOrdinaryWidgets()
+{
+    QWidget window;
+    auto *button = new QPushButton(&window);
+    button->setText(QStringLiteral("&Go"));
+    window.show();
+    QApplication::processEvents();
+    button->setText(QStringLiteral("&Stop"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    check(iface && iface->role() == QAccessible::Button, "the host's button has no button interface");
+    check(iface && iface->text(QAccessible::Name) == QLatin1String("Stop"), "the host's button's name",
+          iface ? iface->text(QAccessible::Name) : QString());
+    check(QAccessible::queryAccessibleInterface(&window) != nullptr, "the host's window has no interface");
+    QPixmap pixmap(window.size());
+    QPainter painter(&pixmap);
+    window.render(&painter);
+    painter.end();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    auto app = std::make_unique<QApplication>(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: plugin_host PLUGIN pt_BR|en\n");
         return 2;
@@ -94,23 +117,16 @@ int main(int argc, char **argv)
     check(QCoreApplication::translate("WizardFramework::Wizard", "&Next >") == QLatin1String("&Next >"),
           "a translation outlived the library");
 
-    // Ordinary widgets: a caption (which tells accessibility), their
-    // interfaces (every installed factory is asked), a paint, events.
-    QWidget window;
-    auto *button = new QPushButton(&window);
-    button->setText(QStringLiteral("&Go"));
-    window.show();
+    useOrdinaryWidgets();
+
+    // A later application object of the same process: its constructor runs
+    // the start-up routines libraries left with Qt.
+    app.reset();
+    app = std::make_unique<QApplication>(argc, argv);
+    QPushButton again;
+    again.setText(QStringLiteral("&Again"));
+    again.show();
     QApplication::processEvents();
-    button->setText(QStringLiteral("&Stop"));
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
-    check(iface && iface->role() == QAccessible::Button, "the host's button has no button interface");
-    check(iface && iface->text(QAccessible::Name) == QLatin1String("Stop"), "the host's button's name",
-          iface ? iface->text(QAccessible::Name) : QString());
-    check(QAccessible::queryAccessibleInterface(&window) != nullptr, "the host's window has no interface");
-    QPixmap pixmap(window.size());
-    QPainter painter(&pixmap);
-    window.render(&painter);
-    painter.end();
-    QApplication::processEvents();
+    check(QAccessible::queryAccessibleInterface(&again) != nullptr, "the second application's button has no interface");
     return failures == 0 ? 0 : 1;
 }
