@@ -41,6 +41,11 @@ private:
 struct Watch {
     QPointer<ReleaseWatcher> watcher;
     int shown = 0; // watched widgets on show
+
+    // The application's filter must not outlive this library's code (a
+    // plugin unloaded while the application runs on); normally the last
+    // watched widget took it already.
+    ~Watch() { delete watcher.data(); }
 };
 
 Watch &watch()

@@ -10,6 +10,7 @@
 // wizard to go on with.
 #include <WizardFramework/Wizard.h>
 
+#include "Accessible_p.h"
 #include "Banner_p.h"
 #include "WizardBanner_p.h"
 #include "WizardButtonRow_p.h"
@@ -29,6 +30,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPointer>
@@ -60,6 +62,95 @@ QAccessibleInterface *gripFactory(const QString &className, QObject *object)
 }
 
 constexpr int kButtons = 5;
+
+QString spokenName(const QString &caption);
+
+// The wizard's own buttons, as Qt's interface for a push button presents
+// them, but named from the caption they show now: the wizard's, a page's,
+// or what the application gave the button itself with setText(), which
+// tells the button nothing but Qt's NameChanged. Without the mnemonic mark
+// and the arrows (spokenName()); a name the application set with
+// setAccessibleName() wins.
+class WizardButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit WizardButtonAccessible(QPushButton *button)
+        : QAccessibleWidget(button, QAccessible::PushButton)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            if (const QString own = widget()->accessibleName(); !own.isEmpty())
+                return own;
+            return spokenName(button()->text());
+        case QAccessible::Accelerator: {
+            const QKeySequence key = QKeySequence::mnemonic(button()->text());
+            return key.isEmpty() ? QString() : key.toString(QKeySequence::NativeText);
+        }
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QPushButton *b = button();
+        s.checkable = b->isCheckable();
+        s.checked = b->isChecked();
+        s.pressed = b->isDown();
+        s.defaultButton = b->isDefault();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names << QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (action == pressAction())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction()) {
+            const QKeySequence key = QKeySequence::mnemonic(button()->text());
+            if (!key.isEmpty())
+                return {key.toString(QKeySequence::NativeText)};
+        }
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+};
+
+QAccessibleInterface *buttonFactory(const QString &className, QObject *object)
+{
+    // Only the five the wizard made (the row's, in a wizard); action buttons
+    // are the application's own.
+    if (className != QLatin1String("QPushButton") || !object->parent())
+        return nullptr;
+    const auto *wizard = qobject_cast<const Wizard *>(object->parent()->parent());
+    if (!wizard)
+        return nullptr;
+    for (int b = 0; b < kButtons; ++b)
+        if (wizard->button(Wizard::Button(b)) == object)
+            return new WizardButtonAccessible(static_cast<QPushButton *>(object));
+    return nullptr;
+}
 
 // Enter clicks once per press: a held key repeats, and the repeats do
 // nothing, on whichever of the wizard's widgets the focus is by then (see
@@ -803,11 +894,11 @@ QSize Wizard::Private::roomForPages() const
     return QSize(std::max(0, all.width() - 2 * margin), std::max(0, all.height() - chrome));
 }
 
-// The caption as given; the name a screen reader speaks without its marks.
+// The caption as given; the name a screen reader speaks, without its
+// marks, the buttons' interface makes from it (buttonFactory).
 void Wizard::Private::setCaption(Button which, const QString &text)
 {
     buttons[which]->setText(text);
-    buttons[which]->setAccessibleName(spokenName(text));
 }
 
 void Wizard::Private::retranslate()
@@ -936,6 +1027,7 @@ Wizard::Wizard(QWidget *parent, Qt::WindowFlags flags)
     installEventFilter(d->oneClick);
     static const char *const names[kButtons] = {"backButton", "nextButton", "finishButton", "cancelButton",
                                                 "helpButton"};
+    InstallAccessibleFactory<buttonFactory>();
     std::array<QAbstractButton *, kButtons> buttons{};
     for (int b = 0; b < kButtons; ++b) {
         d->buttons[b] = new QPushButton(d->buttonRow);
@@ -984,8 +1076,7 @@ Wizard::Wizard(QWidget *parent, Qt::WindowFlags flags)
     setSizeGripEnabled(true);
     // QDialog makes the grip and keeps it to itself: there is no other way
     // to it than among the dialog's children.
-    static const bool gripAccessible = (QAccessible::installFactory(gripFactory), true);
-    Q_UNUSED(gripAccessible);
+    InstallAccessibleFactory<gripFactory>();
     d->grip = findChild<QSizeGrip *>(QString(), Qt::FindDirectChildrenOnly);
     d->retranslate();
     d->updateButtons();
@@ -1569,8 +1660,10 @@ QAbstractButton *Wizard::button(Button which) const
 
 void Wizard::setButtonText(Button which, const QString &text)
 {
-    if (which < 0 || which >= kButtons)
+    if (which < 0 || which >= kButtons) {
+        qCWarning(lcWizard, "Wizard::setButtonText: %d is not a button of the wizard", int(which));
         return;
+    }
     d->customText[which] = text;
     d->applyButtonTexts(); // a page's own text stays in front
 }

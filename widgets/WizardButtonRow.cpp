@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "WizardButtonRow_p.h"
 
+#include "WizardLogging_p.h"
+
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QChildEvent>
@@ -50,13 +52,13 @@ void WizardButtonRow::setButtons(const std::array<QAbstractButton *, kButtons> &
 void WizardButtonRow::addActionButton(QAbstractButton *button)
 {
     if (!button) {
-        qWarning("WizardFramework::Wizard::addActionButton: the button is null");
+        qCWarning(lcWizard, "Wizard::addActionButton: the button is null");
         return;
     }
     const auto known = [button](const auto &p) { return p.data() == button; };
     if (std::any_of(m_actions.cbegin(), m_actions.cend(), known)
         || std::any_of(m_buttons.cbegin(), m_buttons.cend(), known)) {
-        qWarning("WizardFramework::Wizard::addActionButton: the button is in the row already");
+        qCWarning(lcWizard, "Wizard::addActionButton: the button is in the row already");
         return;
     }
     m_actions << button;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "WizardPageArea_p.h"
 
+#include "Accessible_p.h"
+
 #include <WizardFramework/Wizard.h>
 
 #include <QAccessible>
@@ -55,8 +57,7 @@ WizardPageArea::WizardPageArea(QWidget *parent)
     : QWidget(parent)
     , m_stack(new PageStack(this))
 {
-    static const bool accessible = (QAccessible::installFactory(paneFactory), true);
-    Q_UNUSED(accessible);
+    InstallAccessibleFactory<paneFactory>();
 }
 
 QSize WizardPageArea::minimumFor(const QWidget *page, int width)

@@ -542,13 +542,13 @@ private Q_SLOTS:
 
             delete other; // its owner may take it back
             QCOMPARE(w.actionButtons(), (QList<QAbstractButton *>{import.data()}));
-            QTest::ignoreMessage(QtWarningMsg, "WizardFramework::Wizard::addActionButton: the button is null");
+            QTest::ignoreMessage(QtWarningMsg, "Wizard::addActionButton: the button is null");
             w.addActionButton(nullptr);
             QTest::ignoreMessage(QtWarningMsg,
-                                 "WizardFramework::Wizard::addActionButton: the button is in the row already");
+                                 "Wizard::addActionButton: the button is in the row already");
             w.addActionButton(import);
             QTest::ignoreMessage(QtWarningMsg,
-                                 "WizardFramework::Wizard::addActionButton: the button is in the row already");
+                                 "Wizard::addActionButton: the button is in the row already");
             w.addActionButton(w.button(Wizard::NextButton));
             QCOMPARE(w.actionButtons().size(), 1);
             w.close();

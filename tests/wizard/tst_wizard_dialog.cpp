@@ -10,6 +10,7 @@
 #include "ui_contactpage.h"
 
 #include <WizardFramework/Wizard>
+#include <WizardFramework/WizardPage>
 #include <WizardFramework/ui/Forms.h>
 #include <WizardFramework/ui/StdCtrls.h>
 
@@ -680,6 +681,61 @@ private Q_SLOTS:
         QVERIFY(grip);
         QCOMPARE(grip->role(), QAccessible::Grip);
         QCOMPARE(grip->text(QAccessible::Name), QStringLiteral("Resize the wizard"));
+    }
+
+    // A screen reader hears the caption on show, however it came there, as
+    // a caption without marks; a name the application gave wins.
+    void spokenNamesFollowTheCaptions_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("nameOnTheNextPage"); // where the wizard sets its captions again
+        QTest::newRow("Wizard::setButtonText") << "wizard" << "&Import && check >" << "Import & check"
+                                               << "Import & check";
+        QTest::newRow("the button's own setText") << "button" << "\u00AB &Later \u203A" << "Later" << "Next";
+        QTest::newRow("WizardPage::setButtonText") << "page" << ">> &Send" << "Send" << "Next";
+        QTest::newRow("setText after the application's name") << "own name" << "&Onward" << "Go on" << "Go on";
+    }
+    void spokenNamesFollowTheCaptions()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QFETCH(QString, nameOnTheNextPage);
+        Wizard w;
+        auto *page = new WizardFramework::WizardPage;
+        w.addPage(page, QStringLiteral("p0"));
+        w.addPage(editPage(QStringLiteral("p1")), QStringLiteral("p1"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAbstractButton *next = w.button(Wizard::NextButton);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(next);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Next"));
+        if (how == QLatin1String("wizard")) {
+            w.setButtonText(Wizard::NextButton, caption);
+        } else if (how == QLatin1String("button")) {
+            next->setText(caption);
+        } else if (how == QLatin1String("page")) {
+            page->setButtonText(Wizard::NextButton, caption);
+        } else {
+            next->setAccessibleName(name);
+            next->setText(caption);
+        }
+        QCOMPARE(next->text(), caption);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        // Still Qt's push button to a screen reader: its role, its default
+        // state, and pressing it through accessibility goes on.
+        QCOMPARE(iface->role(), QAccessible::PushButton);
+        QVERIFY(iface->state().defaultButton);
+        QVERIFY(iface->state().focusable);
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(w.currentAlias(), QStringLiteral("p1"));
+        QCOMPARE(iface->text(QAccessible::Name), nameOnTheNextPage);
     }
 
     void theProgressBarBehavesLikeQProgressBar_data()
