@@ -119,9 +119,15 @@ private Q_SLOTS:
         QTest::newRow("WizardPage::setButtonText of no button")
             << Misuse([](Fixture &f) { f.a->setButtonText(Wizard::Button(-1), QStringLiteral("?")); });
         QTest::newRow("a route naming an unknown page") << Misuse([](Fixture &f) {
-            f.wizard.setNextPage([](const QString &) { return QStringLiteral("nowhere"); });
+            f.wizard.setRoute([](const QString &) { return QStringLiteral("nowhere"); });
             f.wizard.next();
         });
+        QTest::newRow("setPage with no widget")
+            << Misuse([](Fixture &f) { f.wizard.setPage(QStringLiteral("a"), nullptr); });
+        QTest::newRow("setAppropriate for a page of no wizard")
+            << Misuse([](Fixture &f) { f.wizard.setAppropriate(f.stray.get(), false); });
+        QTest::newRow("setPageFlags for a page of no wizard")
+            << Misuse([](Fixture &f) { f.wizard.setPageFlags(f.stray.get(), Wizard::FinalPage); });
         QTest::newRow("a validator that throws") << Misuse([](Fixture &f) {
             f.wizard.setPageValidator(f.a, []() -> bool { throw std::runtime_error("no"); });
             f.wizard.next();
