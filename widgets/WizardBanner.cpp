@@ -12,8 +12,7 @@ namespace WizardFramework {
 
 namespace {
 
-// The width the banner is sized for before a layout has given it one, and
-// the width it asks for: room for a description in a few lines.
+// The width the banner is sized for before a layout has given it one.
 constexpr int kUnplacedWidth = 500;
 
 // The style's layout margins for @p widget: around the panel (asked for the
@@ -211,6 +210,7 @@ bool WizardBanner::event(QEvent *event)
     const bool done = QWidget::event(event);
     switch (event->type()) {
     case QEvent::StyleChange:
+    case QEvent::ParentChange: // a window's margins are not a child's
         followStyle();
         textsChanged();
         break;

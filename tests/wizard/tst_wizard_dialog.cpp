@@ -109,17 +109,17 @@ private:
     int m_margin;
 };
 
-// Where a window was when it was shown.
-struct GeometryAtShow : QObject {
-    QRect geometry;
+// A wizard that notes where it is when it shows, once QDialog has had the
+// show event and before the window system shows the window.
+struct GeometryAtShow : Wizard {
+    using Wizard::Wizard;
+    QRect geometryAtShow;
     int shows = 0;
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void showEvent(QShowEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            geometry = static_cast<QWidget *>(watched)->geometry();
-            ++shows;
-        }
-        return false;
+        Wizard::showEvent(event);
+        geometryAtShow = geometry();
+        ++shows;
     }
 };
 
@@ -657,7 +657,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("fields"); // 0: one label
         QTest::addColumn<int>("points"); // 0: the default font
         QTest::addColumn<bool>("rightToLeft");
-        QTest::newRow("one small page") << 0 << 0 << false;
+        QTest::newRow("a small page") << 0 << 0 << false;
         QTest::newRow("a form") << 6 << 0 << false;
         QTest::newRow("a form, a large font") << 6 << 20 << false;
         QTest::newRow("a form, right to left") << 6 << 0 << true;
@@ -668,8 +668,9 @@ private Q_SLOTS:
         QFETCH(int, points);
         QFETCH(bool, rightToLeft);
         Wizard w;
+        addPages(w, 1);
         if (fields)
-            addPages(w, 1), w.addPage(editPage(QStringLiteral("form"), fields), QStringLiteral("form"));
+            w.addPage(editPage(QStringLiteral("form"), fields), QStringLiteral("form"));
         else
             w.addPage(new QLabel(QStringLiteral("Ready.")), QStringLiteral("form"));
         w.setPageDescription(w.page(QStringLiteral("form")), QStringLiteral("Where the letters go."));
@@ -710,9 +711,10 @@ private Q_SLOTS:
     // again it opens where it was left.
     void theWindowIsNotMovedOnceShown_data()
     {
-        QTest::addColumn<QString>("change"); // "taller page", "font", "shown again"
-        QTest::newRow("a taller page added and shown") << "taller page";
+        QTest::addColumn<QString>("change"); // "taller page", "font", "margins", "shown again"
+        QTest::newRow("a taller page added and shown") << "taller page"; // it scrolls
         QTest::newRow("a larger font") << "font";
+        QTest::newRow("a style of wider margins") << "margins";
         QTest::newRow("hidden and shown again") << "shown again";
     }
     void theWindowIsNotMovedOnceShown()
@@ -729,10 +731,13 @@ private Q_SLOTS:
         QTRY_COMPARE(w.frameGeometry().topLeft(), to);
         const QPoint at = w.pos();
         const QSize size = w.size();
+        MarginStyle wide(w.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &w) + 20);
         if (change == QLatin1String("taller page")) {
             w.addPage(editPage(QStringLiteral("tall"), 8), QStringLiteral("tall"));
             w.next();
             QCOMPARE(w.currentAlias(), QStringLiteral("tall"));
+        } else if (change == QLatin1String("margins")) {
+            w.setStyle(&wide);
         } else if (change == QLatin1String("font")) {
             QFont f = w.font();
             f.setPointSize(f.pointSize() * 3 / 2);
@@ -742,12 +747,13 @@ private Q_SLOTS:
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
         }
-        if (change != QLatin1String("shown again")) {
+        if (change == QLatin1String("font") || change == QLatin1String("margins")) {
             QTRY_VERIFY(w.height() > size.height());
             QVERIFY(!screen.contains(w.frameGeometry())); // it grew past the edge, and stays
         }
         QTest::qWait(50); // a move would be a posted event
         QCOMPARE(w.pos(), at);
+        w.setStyle(nullptr); // before the proxy goes
     }
 
     // Centred over its parent before it first shows: the first frame is
@@ -758,15 +764,12 @@ private Q_SLOTS:
         parent.setGeometry(60, 40, 700, 500);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        auto *w = new Wizard(&parent);
+        auto *w = new GeometryAtShow(&parent);
         addPages(*w, 1);
-        GeometryAtShow atShow;
-        w->installEventFilter(&atShow);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->removeEventFilter(&atShow);
-        QCOMPARE(atShow.shows, 1);
-        QCOMPARE(w->geometry(), atShow.geometry);
+        QCOMPARE(w->shows, 1);
+        QCOMPARE(w->geometry(), w->geometryAtShow);
         const QPoint delta = w->frameGeometry().center() - parent.frameGeometry().center();
         QVERIFY2(delta.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(delta.x()).arg(delta.y())));
     }
