@@ -767,18 +767,19 @@ void Wizard::Private::orderTabs()
 }
 
 // The most the whole window may take: the screen's free area, less the
-// window manager's frame (until the window shows, a title bar and borders
-// of a few pixels, on the generous side).
+// window manager's frame: a title bar and borders of a few pixels, on the
+// generous side, or the real frame where that is larger. The room is never
+// more once the window shows than when it was placed: the window does not
+// grow past the screen's edge where it was put.
 QSize Wizard::Private::room() const
 {
     QScreen *screen = q->screen();
     if (!screen)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QSize frame = q->frameGeometry().size() - q->geometry().size();
-    if (!q->testAttribute(Qt::WA_WState_Created) || frame.isEmpty()) {
-        const int border = 8;
-        frame = QSize(2 * border, 2 * border + q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
-    }
+    const int border = 8;
+    QSize frame(2 * border, 2 * border + q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
+    if (q->testAttribute(Qt::WA_WState_Created))
+        frame = frame.expandedTo(q->frameGeometry().size() - q->geometry().size());
     return (screen->availableGeometry().size() - frame).expandedTo(QSize(0, 0));
 }
 
