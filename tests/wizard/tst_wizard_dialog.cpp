@@ -2,8 +2,9 @@
 // WizardFramework::Wizard, the wizard as a Qt dialog: button sets by place
 // and by flags (whatever the buttons' texts), history through a branch
 // change, completeness and validation, Enter, Escape and the close box,
-// focus after a page change, size from content, any widget as a page, the
-// Portuguese translation, and what screen readers hear.
+// focus after a page change, size from content and style, a window placed
+// once before it shows and never moved after, the size grip asked for, any
+// widget as a page, the Portuguese translation, and what screen readers hear.
 #include "PaintCounter.h"
 #include "EditPage.h"
 #include "TestSupport.h"
