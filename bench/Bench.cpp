@@ -350,7 +350,7 @@ QRadioButton *radio(const QString &text, QWidget *parent, const QRect &r)
 PeerLauncher::PeerLauncher(Kind k)
     : kind(k)
     , window(new QWidget)
-    , banner(QStringLiteral(":/wizard/banner.png"))
+    , banner(QStringLiteral(":/wizardframework/banner.png"))
 {
     window->setWindowTitle(QStringLiteral("Peer launcher"));
     window->resize(at("TfrmPrincipal", "form").size());
@@ -457,7 +457,7 @@ void PeerLauncher::openWizard()
     wz->resize(at("TfrmWizard", "form").size());
     wz->move(440, 156);
     // Decoded once and shared, as the program's wizard does with its banner.
-    static const QIcon picture(QStringLiteral(":/wizard/banner.png"));
+    static const QIcon picture(QStringLiteral(":/wizardframework/banner.png"));
     wz->setBannerPicture(picture);
 
     auto *home = new QWidget;

@@ -20,7 +20,7 @@ inline const QIcon &BannerPicture()
 #ifdef WIZARDFRAMEWORK_STATIC_DEFINE
         LinkStaticResources();
 #endif
-        return QIcon(QStringLiteral(":/wizard/banner.png"));
+        return QIcon(QStringLiteral(":/wizardframework/banner.png"));
     }();
     return banner;
 }

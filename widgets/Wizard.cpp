@@ -61,6 +61,16 @@ QAccessibleInterface *gripFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
+// QDialog makes its size grip when the application asks for one
+// (setSizeGripEnabled()) and keeps it to itself: it is named when it is
+// polished, before it first shows, and on a language change.
+void nameGrip(QSizeGrip *grip)
+{
+    if (grip)
+        //: What screen readers call the grip that resizes the window.
+        grip->setAccessibleName(Wizard::tr("Resize the wizard"));
+}
+
 constexpr int kButtons = 5;
 
 QString spokenName(const QString &caption);
@@ -242,7 +252,7 @@ struct Wizard::Private {
     std::array<QString, kButtons> customText; // empty: the translated default
     OneClickPerEnter *oneClick = nullptr;
     QObject *pageWatch = nullptr; // sees pages taken back with setParent()
-    QPointer<QSizeGrip> grip; // QDialog's own, named for screen readers
+    QBoxLayout *body = nullptr; // the page area and the button row, inside the style's margins
     QString defaultTitle; // the title the wizard gave itself, retranslated
 
     Page *find(const QString &alias) const
@@ -323,8 +333,10 @@ struct Wizard::Private {
     }
 
     static QString defaultText(Button which);
-    QString wizardText(int which) const { return customText[which].isEmpty() ? defaultText(Button(which)) : customText[which]; }
-    QString shownDescription(const Page *p) const;
+    QString wizardText(int which) const
+    {
+        return customText[which].isEmpty() ? defaultText(Button(which)) : customText[which];
+    }
     bool decide();
     bool hasNext(const Page &p) const;
     std::array<bool, kButtons> shownButtons(const Page *p) const;
@@ -353,6 +365,7 @@ struct Wizard::Private {
     QSize roomForPages() const;
     void setCaption(Button which, const QString &text);
     void retranslate();
+    void followStyleMargins();
     void forget(QObject *page);
     void notifyStart(const QString &before);
     void finish();
@@ -388,14 +401,6 @@ QString Wizard::Private::defaultText(Button which)
         return Wizard::tr("&Help");
     }
     return QString();
-}
-
-QString Wizard::Private::shownDescription(const Page *p) const
-{
-    if (p && !descriptionOf(*p).isEmpty())
-        return descriptionOf(*p);
-    //: The banner's text on a page that has no description of its own.
-    return Wizard::tr("This assistant will guide you through the task.");
 }
 
 // ---------------------------------------------------------------- decisions
@@ -750,10 +755,14 @@ void Wizard::Private::join(QWidget *page)
 void Wizard::Private::showTexts(bool force)
 {
     const Page *p = current();
-    const QString text = shownDescription(p);
-    banner->setDescription(text);
-    area->setAccessibleName(text);
-    banner->setTitle(p ? titleOf(*p) : QString());
+    const QString description = p ? descriptionOf(*p) : QString();
+    const QString title = p ? titleOf(*p) : QString();
+    banner->setDescription(description);
+    // Screen readers hear the page area by what the banner says of the
+    // page; a page that says nothing leaves it unnamed, and its contents
+    // are read instead.
+    area->setAccessibleName(description.isEmpty() ? title : description);
+    banner->setTitle(title);
     applyButtonTexts(force);
 }
 
@@ -869,18 +878,19 @@ void Wizard::Private::orderTabs()
 }
 
 // The most the whole window may take: the screen's free area, less the
-// window manager's frame (until the window shows, a title bar and borders
-// of a few pixels, on the generous side).
+// window manager's frame: a title bar and borders of a few pixels, on the
+// generous side, or the real frame where that is larger. The room is never
+// more once the window shows than when it was placed: the window does not
+// grow past the screen's edge where it was put.
 QSize Wizard::Private::room() const
 {
     QScreen *screen = q->screen();
     if (!screen)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QSize frame = q->frameGeometry().size() - q->geometry().size();
-    if (!q->testAttribute(Qt::WA_WState_Created) || frame.isEmpty()) {
-        const int border = 8;
-        frame = QSize(2 * border, 2 * border + q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
-    }
+    const int border = 8;
+    QSize frame(2 * border, 2 * border + q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
+    if (q->testAttribute(Qt::WA_WState_Created))
+        frame = frame.expandedTo(q->frameGeometry().size() - q->geometry().size());
     return (screen->availableGeometry().size() - frame).expandedTo(QSize(0, 0));
 }
 
@@ -892,6 +902,15 @@ QSize Wizard::Private::roomForPages() const
     const int margin = q->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, q);
     const int chrome = banner->minimumSizeHint().height() + 2 * margin + buttonRow->leastHeight();
     return QSize(std::max(0, all.width() - 2 * margin), std::max(0, all.height() - chrome));
+}
+
+// The pages and the button row inside the style's margins, and the row
+// that far below the pages: read again when the style changes.
+void Wizard::Private::followStyleMargins()
+{
+    const int margin = q->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, q);
+    body->setContentsMargins(margin, margin, margin, margin);
+    buttonRow->layout()->setContentsMargins(0, margin, 0, 0);
 }
 
 // The caption as given; the name a screen reader speaks, without its
@@ -914,9 +933,7 @@ void Wizard::Private::retranslate()
     progress->setAccessibleName(Wizard::tr("Progress", "accessible name of the progress bar"));
     //: What screen readers call the row of navigation buttons.
     buttonRow->setAccessibleName(Wizard::tr("Wizard navigation"));
-    if (grip)
-        //: What screen readers call the grip that resizes the window.
-        grip->setAccessibleName(Wizard::tr("Resize the wizard"));
+    nameGrip(q->findChild<QSizeGrip *>(QString(), Qt::FindDirectChildrenOnly));
     showTexts(true); // the spoken names follow the language too
 }
 
@@ -1044,13 +1061,11 @@ Wizard::Wizard(QWidget *parent, Qt::WindowFlags flags)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(d->banner);
-    auto *body = new QVBoxLayout;
-    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
-    body->setContentsMargins(margin, margin, margin, margin);
-    body->addWidget(d->scroller, 1);
-    body->addWidget(d->buttonRow);
-    layout->addLayout(body, 1);
-    d->buttonRow->layout()->setContentsMargins(0, margin, 0, 0);
+    d->body = new QVBoxLayout;
+    d->body->addWidget(d->scroller, 1);
+    d->body->addWidget(d->buttonRow);
+    layout->addLayout(d->body, 1);
+    d->followStyleMargins();
 
     d->pageWatch = new Watch(this, [this](QObject *page, QEvent *event) {
         if (event->type() == QEvent::ParentChange && static_cast<QWidget *>(page)->parentWidget() != d->area)
@@ -1073,11 +1088,14 @@ Wizard::Wizard(QWidget *parent, Qt::WindowFlags flags)
 
     connect(&d->fields, &WizardFields::fieldChanged, this, [this](QWidget *page) { d->onFieldChanged(page); });
 
-    setSizeGripEnabled(true);
-    // QDialog makes the grip and keeps it to itself: there is no other way
-    // to it than among the dialog's children.
+    // No size grip unless the application asks for one (QDialog's way);
+    // one it asks for is named for screen readers.
     InstallAccessibleFactory<gripFactory>();
-    d->grip = findChild<QSizeGrip *>(QString(), Qt::FindDirectChildrenOnly);
+    installEventFilter(new Watch(this, [](QObject *, QEvent *event) {
+        if (event->type() == QEvent::ChildPolished)
+            nameGrip(qobject_cast<QSizeGrip *>(static_cast<QChildEvent *>(event)->child()));
+        return false;
+    }));
     d->retranslate();
     d->updateButtons();
 }
@@ -1748,9 +1766,9 @@ QList<QAbstractButton *> Wizard::actionButtons() const
 
 QSize Wizard::sizeHint() const
 {
-    // Room for the largest page, and never smaller than a usual wizard;
-    // but never larger than the screen (the page area scrolls instead).
-    return QDialog::sizeHint().expandedTo(QSize(500, 360)).boundedTo(d->room());
+    // Room for the largest page, but never larger than the screen (the
+    // page area scrolls instead).
+    return QDialog::sizeHint().boundedTo(d->room());
 }
 
 // ---------------------------------------------------------------- events
@@ -1775,6 +1793,10 @@ void Wizard::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (!visible)
         return;
+    // QDialog placed the window before this first show (over its parent,
+    // on the screen); from now on the window manager owns it, and shown
+    // again it stays where it was left.
+    setAttribute(Qt::WA_Moved);
     d->focusFirst();
 }
 
@@ -1801,26 +1823,17 @@ void Wizard::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
+// Kept for the binary interface: the window manager owns the window once
+// it shows, and the wizard never moves it.
 void Wizard::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    // Grown by a page or a font (never past the screen's room), the window
-    // moves back onto the screen where it would stick out.
-    if (!isVisible() || isMaximized() || isFullScreen() || !screen())
-        return;
-    const QRect free = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (free.contains(frame) || frame.width() > free.width() || frame.height() > free.height())
-        return;
-    QPoint to = frame.topLeft();
-    to.setX(std::clamp(to.x(), free.left(), free.right() + 1 - frame.width()));
-    to.setY(std::clamp(to.y(), free.top(), free.bottom() + 1 - frame.height()));
-    move(to);
 }
 
 void Wizard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::StyleChange) {
+        d->followStyleMargins();
         d->buttonRow->followStyle();
         d->orderTabs();
     }

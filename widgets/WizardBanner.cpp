@@ -12,14 +12,19 @@ namespace WizardFramework {
 
 namespace {
 
-// The width the banner is sized for before a layout has given it one: the
-// narrowest a wizard opens (Wizard::sizeHint()).
+// The width the banner is sized for before a layout has given it one.
 constexpr int kUnplacedWidth = 500;
 
-// Around the panel, and around the texts inside it (the spacing between
-// them: LineHeights::kSpacing).
-constexpr QMargins kOuter(8, 6, 8, 6);
-constexpr QMargins kInner(8, 6, 8, 6);
+// The style's layout margins for @p widget: around the panel (asked for the
+// banner), and around the texts inside it (asked for the panel; the spacing
+// between them: LineHeights::kSpacing).
+QMargins layoutMargins(const QStyle *style, const QWidget *widget)
+{
+    return QMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, widget),
+                    style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, widget),
+                    style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, widget),
+                    style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, widget));
+}
 
 QLabel *textLabel(QWidget *parent)
 {
@@ -33,14 +38,14 @@ QLabel *textLabel(QWidget *parent)
     return label;
 }
 
+} // namespace
+
 // The panel's width in a banner @p width wide: the trailing two thirds, so
 // the picture shows on the leading third and around the panel.
-int panelWidth(int width)
+int WizardBanner::panelWidth(int width) const
 {
-    return std::max(0, (width - kOuter.left() - kOuter.right()) * 2 / 3);
+    return std::max(0, (width - m_outer.left() - m_outer.right()) * 2 / 3);
 }
-
-} // namespace
 
 WizardBanner::WizardBanner(QWidget *parent)
     : QWidget(parent)
@@ -63,6 +68,7 @@ WizardBanner::WizardBanner(QWidget *parent)
     m_panel->resize(0, 0); // placed by the banner, as the labels
     m_description = textLabel(m_panel);
     m_description->setObjectName(QStringLiteral("bannerDescription"));
+    followStyle();
     // Placed by hand, not by layouts: a word-wrapped label in a box layout
     // lays its text out for its size hint, its minimum and its height for a
     // width each time the window asks, and a wizard opening asks often.
@@ -135,9 +141,9 @@ QWidget *WizardBanner::panel() const
 
 int WizardBanner::heightForWidth(int width) const
 {
-    const int texts = textsHeight(panelWidth(width) - kInner.left() - kInner.right());
+    const int texts = textsHeight(panelWidth(width) - m_inner.left() - m_inner.right());
     // The picture's logical height, whatever the screen's pixel ratio.
-    return std::max(kOuter.top() + kInner.top() + texts + kInner.bottom() + kOuter.bottom(),
+    return std::max(m_outer.top() + m_inner.top() + texts + m_inner.bottom() + m_outer.bottom(),
                     m_picture->sizeHint().height());
 }
 
@@ -168,12 +174,12 @@ WizardBanner::LineHeights WizardBanner::labelHeights(int width) const
 // The panel on the trailing two thirds, the texts centred on it.
 void WizardBanner::place()
 {
-    const QRect inside = rect().marginsRemoved(kOuter);
+    const QRect inside = rect().marginsRemoved(m_outer);
     const int panelW = panelWidth(width());
     const QRect panel = QStyle::visualRect(layoutDirection(), rect(),
                                            QRect(inside.right() + 1 - panelW, inside.top(), panelW, inside.height()));
     m_panel->setGeometry(panel);
-    const QRect texts = QRect(QPoint(0, 0), panel.size()).marginsRemoved(kInner);
+    const QRect texts = QRect(QPoint(0, 0), panel.size()).marginsRemoved(m_inner);
     const LineHeights h = labelHeights(texts.width());
     int y = texts.top() + std::max(0, texts.height() - h.total()) / 2;
     for (auto [label, height] : {std::pair(m_title, h.title), std::pair(m_description, h.description)}) {
@@ -203,8 +209,12 @@ bool WizardBanner::event(QEvent *event)
 {
     const bool done = QWidget::event(event);
     switch (event->type()) {
-    case QEvent::FontChange: // the labels have their new font by now
     case QEvent::StyleChange:
+    case QEvent::ParentChange: // a window's margins are not a child's
+        followStyle();
+        textsChanged();
+        break;
+    case QEvent::FontChange: // the labels have their new font by now
         textsChanged();
         break;
     case QEvent::LayoutDirectionChange:
@@ -223,6 +233,14 @@ void WizardBanner::resizeEvent(QResizeEvent *event)
     m_picture->setGeometry(rect());
     place();
     refit(); // a new width may need another height
+}
+
+// The margins, read once per style (the banner's: the panel is part of it):
+// the banner's height is asked for often.
+void WizardBanner::followStyle()
+{
+    m_outer = layoutMargins(style(), this);
+    m_inner = layoutMargins(style(), m_panel);
 }
 
 void WizardBanner::textsChanged()

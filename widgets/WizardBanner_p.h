@@ -58,6 +58,8 @@ protected:
 private:
     void refit();
     void place();
+    void followStyle();
+    int panelWidth(int width) const;
     void textsChanged();
     int textsHeight(int width) const;
     struct LineHeights {
@@ -75,6 +77,8 @@ private:
     mutable QLabel *m_title = nullptr; // made on first use
     QLabel *m_description = nullptr;
     int m_height = -1; // what sizeHint() last answered
+    QMargins m_outer; // the style's, around the panel
+    QMargins m_inner; // the style's, around the texts on the panel
     mutable LineHeights m_heights[2];
 };
 

@@ -63,7 +63,9 @@ class WizardPage;
 /// bar first, then Back, Next or Finish, Cancel on Windows and KDE, or
 /// Cancel, Back, Next or Finish on GNOME and macOS. They keep their places
 /// from page to page. The window stays within the screen's free area; a page
-/// that needs more scrolls.
+/// that needs more scrolls. As with any QDialog, the window is placed once,
+/// over its parent, before it first shows, and the window manager owns it
+/// after; it has no size grip unless setSizeGripEnabled() asks for one.
 class WIZARDFRAMEWORK_EXPORT Wizard : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString currentAlias READ currentAlias NOTIFY currentPageChanged)
@@ -176,7 +178,7 @@ public:
     void setPageTitle(QWidget *page, const QString &title);
     QString pageTitle(const QWidget *page) const; ///< What setPageTitle() set.
     /// The text the banner shows while @p page is current
-    /// (WizardPage::setSubTitle() for a WizardPage).
+    /// (WizardPage::setSubTitle() for a WizardPage); none when empty.
     void setPageDescription(QWidget *page, const QString &text);
     QString pageDescription(const QWidget *page) const; ///< What setPageDescription() set.
     /// Decides @p page's buttons from @p flags instead of from its place.
@@ -366,7 +368,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override; ///< Escape rejects only while Cancel shows.
     void closeEvent(QCloseEvent *event) override; ///< The close box rejects only while Cancel shows.
     void changeEvent(QEvent *event) override; ///< Retranslates the texts on a language change; follows the style.
-    void resizeEvent(QResizeEvent *event) override; ///< Keeps a window that grew on the screen.
+    void resizeEvent(QResizeEvent *event) override; ///< QDialog's (kept for the binary interface).
 
 private:
     struct WIZARDFRAMEWORK_NO_EXPORT Private;

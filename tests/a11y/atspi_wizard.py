@@ -3,7 +3,7 @@
 reader hears it: the page area is renamed for the new page before the focus
 moves, and the focus goes straight to the new page's first field (or to the
 page itself when nothing on it takes the focus), never to a button on the
-way. The size grip is named.
+way. The size grip the program asks for is named.
 
 Usage: atspi_wizard.py PROGRAM   (inside an X and D-Bus session: atspi_session.sh)
 Prints one line per check and "N passed, N failed"; exits 1 on any failure.

@@ -17,6 +17,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     Wizard wizard;
+    wizard.setSizeGripEnabled(true); // asked for, as an application would: a named grip
 
     auto *who = new QWidget;
     auto *form = new QFormLayout(who);

@@ -95,10 +95,10 @@ void tst_HighDpi::bannerIsDrawnFromTheDetailedPicture()
         img.setDevicePixelRatio(1);
         return img;
     };
-    const QImage detailed = render(QStringLiteral(":/wizard/banner@2x.png"));
-    const QImage enlarged = render(QStringLiteral(":/wizard/banner.png"));
-    QCOMPARE(QImage(QStringLiteral(":/wizard/banner.png")).size(), QSize(750, 81));
-    QCOMPARE(QImage(QStringLiteral(":/wizard/banner@2x.png")).size(), QSize(1500, 162));
+    const QImage detailed = render(QStringLiteral(":/wizardframework/banner@2x.png"));
+    const QImage enlarged = render(QStringLiteral(":/wizardframework/banner.png"));
+    QCOMPARE(QImage(QStringLiteral(":/wizardframework/banner.png")).size(), QSize(750, 81));
+    QCOMPARE(QImage(QStringLiteral(":/wizardframework/banner@2x.png")).size(), QSize(1500, 162));
 
     const double toDetailed = meanDiff(shown, detailed);
     const double toEnlarged = meanDiff(shown, enlarged);

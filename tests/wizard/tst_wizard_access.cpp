@@ -256,7 +256,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *banner = w.findChild<WizardFramework::WizardBanner *>();
-        QCOMPARE(QImage(QStringLiteral(":/wizard/banner.png")).height(), 81);
+        QCOMPARE(QImage(QStringLiteral(":/wizardframework/banner.png")).height(), 81);
         QTRY_COMPARE(banner->height(), 81); // the 1x picture's, in logical pixels
         w.close();
     }
@@ -478,7 +478,12 @@ private Q_SLOTS:
         QTRY_VERIFY(scroller->isScrolling());
         QVERIFY(scroller->findChild<QScrollArea *>());
         QVERIFY(!scroller->accessibleDescription().isEmpty());
-        QTRY_VERIFY(screen.contains(w.frameGeometry()));
+        // The window fits the screen: placed on it before it first shows;
+        // grown later, no larger than the screen, where the window manager
+        // keeps it.
+        if (tallAt == 0)
+            QTRY_VERIFY(screen.contains(w.frameGeometry()));
+        QTRY_VERIFY(w.frameGeometry().width() <= screen.width() && w.frameGeometry().height() <= screen.height());
         QVERIFY(scroller->viewportSize().height() < tall->height());
         QTRY_COMPARE(QApplication::focusWidget(), first);
         // Read from its top: the first field shows.

@@ -13,8 +13,11 @@
 #include <WizardFramework/ImageView.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -88,6 +91,44 @@ QImage coverOf(const QImage &picture, const QColor &face, QSize size)
 
 using testsupport::meanDiff;
 
+// A style whose layout margins differ on every side and between the banner
+// and its panel.
+class BannerMarginStyle : public QProxyStyle {
+public:
+    static constexpr QMargins kBanner{11, 5, 17, 13};
+    static constexpr QMargins kPanel{3, 7, 4, 2};
+    const QWidget *banner = nullptr;
+    const QWidget *panel = nullptr;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const QMargins *m = widget == banner ? &kBanner : widget == panel ? &kPanel : nullptr;
+        if (m) {
+            switch (metric) {
+            case PM_LayoutLeftMargin:
+                return m->left();
+            case PM_LayoutTopMargin:
+                return m->top();
+            case PM_LayoutRightMargin:
+                return m->right();
+            case PM_LayoutBottomMargin:
+                return m->bottom();
+            default:
+                break;
+            }
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QMargins styleMargins(const QWidget *widget)
+{
+    const QStyle *s = widget->style();
+    return QMargins(s->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, widget),
+                    s->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, widget),
+                    s->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, widget),
+                    s->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, widget));
+}
+
 } // namespace
 
 class tst_WizardBanner : public QObject {
@@ -146,6 +187,65 @@ private Q_SLOTS:
             QVERIFY(banner->titleLabel()->geometry().bottom() < banner->descriptionLabel()->geometry().top());
     }
 
+    // The panel stands inside the style's layout margins for the banner,
+    // the texts inside its margins for the panel; a style set on a banner
+    // on show moves them.
+    void marginsAreTheStyles_data()
+    {
+        QTest::addColumn<bool>("ownStyle");
+        QTest::addColumn<int>("width");
+        QTest::newRow("the application's style") << false << 420;
+        QTest::newRow("a style of its own") << true << 420;
+        QTest::newRow("a style of its own, wider") << true << 640;
+    }
+    void marginsAreTheStyles()
+    {
+        QFETCH(bool, ownStyle);
+        QFETCH(int, width);
+        BannerMarginStyle style;
+        Host host(width, QStringLiteral("Owner"), kLong);
+        WizardBanner *banner = host.banner;
+        style.banner = banner;
+        style.panel = banner->panel();
+        QVERIFY(host.show());
+        if (ownStyle)
+            banner->setStyle(&style);
+        const QMargins outer = ownStyle ? BannerMarginStyle::kBanner : styleMargins(banner);
+        const QMargins inner = ownStyle ? BannerMarginStyle::kPanel : styleMargins(banner->panel());
+        QLabel *title = banner->titleLabel();
+        QLabel *description = banner->descriptionLabel();
+        // The texts' height at the width they have, 2 between them.
+        const auto needed = [&] {
+            const int texts = title->heightForWidth(title->width()) + 2
+                              + description->heightForWidth(description->width());
+            return std::max(outer.top() + inner.top() + texts + inner.bottom() + outer.bottom(),
+                            banner->pictureView()->sizeHint().height());
+        };
+        QTRY_COMPARE(title->width(), banner->panel()->width() - inner.left() - inner.right());
+        QTRY_COMPARE(banner->height(), needed());
+        QVERIFY(banner->height() > banner->pictureView()->sizeHint().height()); // the texts decide it here
+        const QRect panel = banner->panel()->geometry();
+        QCOMPARE(panel.top(), outer.top());
+        QCOMPARE(panel.bottom(), banner->height() - 1 - outer.bottom());
+        QCOMPARE(panel.right(), banner->width() - 1 - outer.right());
+        QCOMPARE(panel.width(), (banner->width() - outer.left() - outer.right()) * 2 / 3);
+        QCOMPARE(title->geometry().topLeft(), QPoint(inner.left(), inner.top()));
+        QCOMPARE(title->geometry().right(), panel.width() - 1 - inner.right());
+        QCOMPARE(description->geometry().bottom(), panel.height() - 1 - inner.bottom());
+        banner->setStyle(nullptr); // before the proxy goes
+    }
+
+    // The library's resources lie under its own prefix, none at a path an
+    // application may use for its own.
+    void resourcesHaveTheLibrarysPrefix()
+    {
+        WizardFramework::BannerPicture(); // a static library links them in here
+        for (const char *file : {":/wizardframework/banner.png", ":/wizardframework/banner@2x.png"})
+            QVERIFY2(QFile::exists(QLatin1String(file)), file);
+        QVERIFY(!QDir(QStringLiteral(":/wizard")).exists());
+        QVERIFY(!QFile::exists(QStringLiteral(":/banner.png")));
+    }
+
     void heightFollowsTheWidth()
     {
         Host host(1000, QStringLiteral("Owner"), kLong);
@@ -162,7 +262,7 @@ private Q_SLOTS:
     // of 2 as at 1 (it was twice as tall), drawn from the detailed picture.
     void logicalSizeIsTheSameAtEveryScale()
     {
-        const QSize file = QImage(QStringLiteral(":/wizard/banner.png")).size(); // the 1x picture
+        const QSize file = QImage(QStringLiteral(":/wizardframework/banner.png")).size(); // the 1x picture
         QCOMPARE(file, QSize(750, 81));
         WizardFramework::ImageView view;
         view.setPicture(WizardFramework::BannerPicture());

@@ -2,8 +2,9 @@
 // WizardFramework::Wizard, the wizard as a Qt dialog: button sets by place
 // and by flags (whatever the buttons' texts), history through a branch
 // change, completeness and validation, Enter, Escape and the close box,
-// focus after a page change, size from content, any widget as a page, the
-// Portuguese translation, and what screen readers hear.
+// focus after a page change, size from content and style, a window placed
+// once before it shows and never moved after, the size grip asked for, any
+// widget as a page, the Portuguese translation, and what screen readers hear.
 #include "PaintCounter.h"
 #include "EditPage.h"
 #include "TestSupport.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSizeGrip>
@@ -30,6 +32,7 @@
 #include <QTranslator>
 #include <QtTest/qtestspontaneevent.h>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 
@@ -81,6 +84,55 @@ QString accessibleName(QObject *o)
 QString qmFile()
 {
     return QStringLiteral(WIZARD_QM_DIR "/wizardframework_pt_BR.qm");
+}
+
+// A style whose layout margins are its own: the window's content moves in
+// by them.
+class MarginStyle : public QProxyStyle {
+public:
+    explicit MarginStyle(int margin)
+        : m_margin(margin)
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_LayoutLeftMargin:
+        case PM_LayoutTopMargin:
+        case PM_LayoutRightMargin:
+        case PM_LayoutBottomMargin:
+            return m_margin;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+private:
+    int m_margin;
+};
+
+// A wizard that notes where it is when it shows, once QDialog has had the
+// show event and before the window system shows the window.
+struct GeometryAtShow : Wizard {
+    using Wizard::Wizard;
+    QRect geometryAtShow;
+    int shows = 0;
+    void showEvent(QShowEvent *event) override
+    {
+        Wizard::showEvent(event);
+        geometryAtShow = geometry();
+        ++shows;
+    }
+};
+
+// The texts the banner shows, title first.
+QStringList bannerTexts(const Wizard &w)
+{
+    QStringList out;
+    for (const char *name : {"bannerTitle", "bannerDescription"})
+        if (const auto *label = w.findChild<QLabel *>(QLatin1String(name)); label && label->isVisible())
+            out << label->text();
+    return out;
 }
 
 } // namespace
@@ -512,6 +564,266 @@ private Q_SLOTS:
         }
     }
 
+    void theSizeGrip_data()
+    {
+        QTest::addColumn<QString>("asked"); // "never", "before show", "while shown"
+        QTest::addColumn<bool>("portuguese"); // a language change after it shows
+        QTest::newRow("none by default") << "never" << false;
+        QTest::newRow("asked before the first show") << "before show" << false;
+        QTest::newRow("asked while shown") << "while shown" << false;
+        QTest::newRow("asked, then the language changes") << "before show" << true;
+        QTest::newRow("asked while shown, then the language changes") << "while shown" << true;
+    }
+    // As QDialog: no grip unless the application asks for one; one asked
+    // for, whenever, is a grip named for screen readers in the language
+    // on show.
+    void theSizeGrip()
+    {
+        QFETCH(QString, asked);
+        QFETCH(bool, portuguese);
+        Wizard w;
+        addPages(w, 1);
+        if (asked == QLatin1String("before show"))
+            w.setSizeGripEnabled(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (asked == QLatin1String("while shown"))
+            w.setSizeGripEnabled(true);
+        QCOMPARE(w.isSizeGripEnabled(), asked != QLatin1String("never"));
+        const QList<QSizeGrip *> grips = w.findChildren<QSizeGrip *>();
+        if (asked == QLatin1String("never")) {
+            QVERIFY(grips.isEmpty());
+            return;
+        }
+        QCOMPARE(grips.size(), 1);
+        QTRY_VERIFY(grips.front()->isVisible());
+        QAccessibleInterface *grip = QAccessible::queryAccessibleInterface(grips.front());
+        QVERIFY(grip);
+        QCOMPARE(grip->role(), QAccessible::Grip);
+        QCOMPARE(grip->text(QAccessible::Name), QStringLiteral("Resize the wizard"));
+        if (!portuguese)
+            return;
+        QTranslator translator;
+        QVERIFY2(translator.load(qmFile()), qPrintable(qmFile()));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QTRY_COMPARE(grip->text(QAccessible::Name), QStringLiteral("Redimensionar o assistente")); // a posted event
+    }
+
+    // The least size is what the content needs in the style: a wizard of
+    // one small page may be small, and a larger font or wider margins make
+    // it larger.
+    void theMinimumSizeFollowsTheContentAndTheStyle_data()
+    {
+        QTest::addColumn<QString>("change"); // "font", "margins"
+        QTest::newRow("a larger font") << "font";
+        QTest::newRow("a style of wider margins") << "margins";
+    }
+    void theMinimumSizeFollowsTheContentAndTheStyle()
+    {
+        QFETCH(QString, change);
+        Wizard w;
+        w.addPage(new QLabel(QStringLiteral("Ready.")), QStringLiteral("tiny"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize before = w.minimumSize();
+        QVERIFY2(before.width() < 500 && before.height() < 360,
+                 qPrintable(QStringLiteral("%1x%2").arg(before.width()).arg(before.height())));
+        QVERIFY(w.height() < 360); // it opens as tall as it needs, not more
+        QVERIFY(w.width() >= before.width() && w.height() >= before.height());
+
+        MarginStyle wide(w.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &w) + 20);
+        if (change == QLatin1String("font")) {
+            QFont f = w.font();
+            f.setPointSize(f.pointSize() * 2);
+            w.setFont(f);
+        } else {
+            w.setStyle(&wide);
+        }
+        if (change == QLatin1String("margins")) {
+            // 20 more on either side, above and below the pages, and between
+            // them and the buttons.
+            QTRY_COMPARE(w.minimumSize(), before + QSize(2 * 20, 3 * 20));
+        } else {
+            QTRY_VERIFY(w.minimumWidth() > before.width());
+            QTRY_VERIFY(w.minimumHeight() > before.height());
+        }
+        QTRY_VERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
+        w.setStyle(nullptr); // before the proxy goes
+    }
+
+    // At its least size nothing is cut: every button at its size hint, the
+    // page at its minimum, the banner's text whole.
+    void nothingIsCutAtTheMinimumSize_data()
+    {
+        QTest::addColumn<int>("fields"); // 0: one label
+        QTest::addColumn<int>("points"); // 0: the default font
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("a small page") << 0 << 0 << false;
+        QTest::newRow("a form") << 6 << 0 << false;
+        QTest::newRow("a form, a large font") << 6 << 20 << false;
+        QTest::newRow("a form, right to left") << 6 << 0 << true;
+    }
+    void nothingIsCutAtTheMinimumSize()
+    {
+        QFETCH(int, fields);
+        QFETCH(int, points);
+        QFETCH(bool, rightToLeft);
+        Wizard w;
+        addPages(w, 1);
+        if (fields)
+            w.addPage(editPage(QStringLiteral("form"), fields), QStringLiteral("form"));
+        else
+            w.addPage(new QLabel(QStringLiteral("Ready.")), QStringLiteral("form"));
+        w.setPageDescription(w.page(QStringLiteral("form")), QStringLiteral("Where the letters go."));
+        w.setHelpButtonVisible(true);
+        w.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if (points) {
+            QFont f = w.font();
+            f.setPointSize(points);
+            w.setFont(f);
+        }
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setCurrentPage(QStringLiteral("form"));
+        w.resize(w.minimumSize());
+        QTRY_COMPARE(w.size(), w.minimumSize());
+        QWidget *page = w.currentPage();
+        QTRY_VERIFY(page->isVisible());
+        QTRY_VERIFY2(page->width() >= page->minimumSizeHint().width()
+                         && page->height() >= page->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(page->width()).arg(page->height())));
+        QVERIFY(w.rect().contains(QRect(page->mapTo(&w, QPoint(0, 0)), page->size())));
+        for (Wizard::Button b : {Wizard::HelpButton, Wizard::BackButton, Wizard::FinishButton, Wizard::CancelButton}) {
+            QAbstractButton *button = w.button(b);
+            QVERIFY2(w.isButtonShown(b), qPrintable(button->text()));
+            QVERIFY2(button->width() >= button->sizeHint().width() && button->height() >= button->sizeHint().height(),
+                     qPrintable(button->text()));
+            QVERIFY2(w.rect().contains(QRect(button->mapTo(&w, QPoint(0, 0)), button->size())),
+                     qPrintable(button->text()));
+        }
+        auto *description = w.findChild<QLabel *>(QStringLiteral("bannerDescription"));
+        QVERIFY(description && description->isVisible());
+        QTRY_VERIFY(description->height() >= description->heightForWidth(description->width()));
+    }
+
+    // The wizard places its window once, before it first shows; after
+    // that the window manager owns it: a window that grows stays where it
+    // is, even where it then reaches past the screen's edge, and shown
+    // again it opens where it was left.
+    void theWindowIsNotMovedOnceShown_data()
+    {
+        QTest::addColumn<QString>("change"); // "taller page", "font", "margins", "shown again"
+        QTest::newRow("a taller page added and shown") << "taller page"; // it scrolls
+        QTest::newRow("a larger font") << "font";
+        QTest::newRow("a style of wider margins") << "margins";
+        QTest::newRow("hidden and shown again") << "shown again";
+    }
+    void theWindowIsNotMovedOnceShown()
+    {
+        QFETCH(QString, change);
+        Wizard w;
+        addPages(w, 1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Where the person (or the window manager) put it: low on the screen.
+        const QRect screen = w.screen()->availableGeometry();
+        const QPoint to(screen.left() + 20, screen.bottom() - w.frameGeometry().height() - 4);
+        w.windowHandle()->setFramePosition(to);
+        QTRY_COMPARE(w.frameGeometry().topLeft(), to);
+        const QPoint at = w.pos();
+        const QSize size = w.size();
+        MarginStyle wide(w.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &w) + 20);
+        if (change == QLatin1String("taller page")) {
+            w.addPage(editPage(QStringLiteral("tall"), 8), QStringLiteral("tall"));
+            w.next();
+            QCOMPARE(w.currentAlias(), QStringLiteral("tall"));
+        } else if (change == QLatin1String("margins")) {
+            w.setStyle(&wide);
+        } else if (change == QLatin1String("font")) {
+            QFont f = w.font();
+            f.setPointSize(f.pointSize() * 3 / 2);
+            w.setFont(f);
+        } else {
+            w.hide();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+        }
+        if (change == QLatin1String("font") || change == QLatin1String("margins")) {
+            QTRY_VERIFY(w.height() > size.height());
+            QVERIFY(!screen.contains(w.frameGeometry())); // it grew past the edge, and stays
+        }
+        QTest::qWait(50); // a move would be a posted event
+        QCOMPARE(w.pos(), at);
+        w.setStyle(nullptr); // before the proxy goes
+    }
+
+    // Centred over its parent before it first shows: the first frame is
+    // already where it stays.
+    void theWindowIsPlacedBeforeItFirstShows()
+    {
+        QWidget parent;
+        parent.setGeometry(60, 40, 700, 500);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        auto *w = new GeometryAtShow(&parent);
+        addPages(*w, 1);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->shows, 1);
+        QCOMPARE(w->geometry(), w->geometryAtShow);
+        const QPoint delta = w->frameGeometry().center() - parent.frameGeometry().center();
+        QVERIFY2(delta.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(delta.x()).arg(delta.y())));
+    }
+
+    // A page that has no description shows none: no sentence of the
+    // wizard's own in the banner, and a screen reader hears the page's
+    // title, or its contents.
+    void aPageSaysOnlyWhatItWasGiven_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("spoken"); // the page area's name
+        QTest::addColumn<bool>("portuguese");
+        QTest::newRow("nothing") << QString() << QString() << QString() << false;
+        QTest::newRow("nothing, in Portuguese") << QString() << QString() << QString() << true;
+        QTest::newRow("a title") << "Address" << QString() << "Address" << false;
+        QTest::newRow("a description") << QString() << "Where the letters go." << "Where the letters go." << false;
+        QTest::newRow("both") << "Address" << "Where the letters go." << "Where the letters go." << false;
+    }
+    void aPageSaysOnlyWhatItWasGiven()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        QFETCH(QString, spoken);
+        QFETCH(bool, portuguese);
+        QTranslator translator;
+        if (portuguese) {
+            QVERIFY2(translator.load(qmFile()), qPrintable(qmFile()));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        Wizard w;
+        addPages(w, 2);
+        QWidget *page = w.page(QStringLiteral("p1"));
+        w.setPageTitle(page, title);
+        w.setPageDescription(page, description);
+        w.setPageDescription(w.page(QStringLiteral("p0")), QStringLiteral("First."));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(bannerTexts(w), QStringList{QStringLiteral("First.")});
+        w.next(); // from a page that had a description
+        QStringList shown;
+        for (const QString &text : {title, description})
+            if (!text.isEmpty())
+                shown << text;
+        QCOMPARE(bannerTexts(w), shown);
+        auto *label = w.findChild<QLabel *>(QStringLiteral("bannerDescription"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), description);
+        QCOMPARE(accessibleName(page->parentWidget()), spoken);
+    }
+
     void aParentedWizardOpensCentredOverItsParent()
     {
         QWidget parent;
@@ -642,6 +954,7 @@ private Q_SLOTS:
     void whatScreenReadersHear()
     {
         Wizard w;
+        w.setSizeGripEnabled(true);
         addPages(w, 2);
         w.setPageDescription(w.page(QStringLiteral("p1")), QStringLiteral("Your address"));
         w.show();
@@ -661,7 +974,7 @@ private Q_SLOTS:
         QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(area);
         QVERIFY(pane);
         QCOMPARE(pane->role(), QAccessible::Pane);
-        QCOMPARE(pane->text(QAccessible::Name), QStringLiteral("This assistant will guide you through the task."));
+        QCOMPARE(pane->text(QAccessible::Name), QString()); // a page that says nothing: its contents are read
         w.next();
         QCOMPARE(pane->text(QAccessible::Name), QStringLiteral("Your address"));
 

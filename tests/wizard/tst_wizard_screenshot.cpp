@@ -90,8 +90,8 @@ void TestWizardScreenshot::pageAndButtonsAreDrawnWhereTheyBelong()
 
 void TestWizardScreenshot::bannerCoversTheTopWithTheInformationOverIt()
 {
-    if (!QFile::exists(QStringLiteral(":/wizard/banner.png")))
-        QSKIP("the banner resource :/wizard/banner.png is not built in");
+    if (!QFile::exists(QStringLiteral(":/wizardframework/banner.png")))
+        QSKIP("the banner resource :/wizardframework/banner.png is not built in");
     const QImage img = grabWizard();
     const QColor face = WizardFramework::ui::BtnFace();
 

@@ -30,11 +30,6 @@
         <translation>A&amp;juda</translation>
     </message>
     <message>
-        <source>This assistant will guide you through the task.</source>
-        <extracomment>The banner&apos;s text on a page that has no description of its own.</extracomment>
-        <translation>Este assistente irá guiá-lo na tarefa.</translation>
-    </message>
-    <message>
         <source>Co&amp;mmit</source>
         <extracomment>Next on a commit page: once it is pressed, the pages before cannot be returned to.</extracomment>
         <translation>&amp;Confirmar</translation>
@@ -62,6 +57,7 @@
     </message>
     <message>
         <source>Resize the wizard</source>
+        <extracomment>What screen readers call the grip that resizes the window.</extracomment>
         <translation>Redimensionar o assistente</translation>
     </message>
     <message>
