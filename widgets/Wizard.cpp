@@ -1825,11 +1825,6 @@ void Wizard::closeEvent(QCloseEvent *event)
 
 // Kept for the binary interface: the window manager owns the window once
 // it shows, and the wizard never moves it.
-void Wizard::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-}
-
 void Wizard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::StyleChange) {

@@ -368,7 +368,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override; ///< Escape rejects only while Cancel shows.
     void closeEvent(QCloseEvent *event) override; ///< The close box rejects only while Cancel shows.
     void changeEvent(QEvent *event) override; ///< Retranslates the texts on a language change; follows the style.
-    void resizeEvent(QResizeEvent *event) override; ///< QDialog's (kept for the binary interface).
 
 private:
     struct WIZARDFRAMEWORK_NO_EXPORT Private;
