@@ -28,6 +28,8 @@ TJvSpecialProgress::TJvSpecialProgress(QWidget *parent)
     , d(std::make_unique<Private>())
 {
     ui::Register(this);
+    // The form-based wizard's designed look, not the desktop's bar.
+    setBarStyle(GradientStyle);
     // Placed by its design rectangle, not by a layout's size policy.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }

@@ -3,8 +3,8 @@
 
 #include "widgets/Accessible_p.h"
 #include "ControlFacts_p.h"
-#include <WizardFramework/HeldKeys.h>
 #include "ItemListLayout_p.h"
+#include "widgets/HeldKeys_p.h"
 #include "widgets/Painting_p.h"
 
 #include <QAccessibleWidget>
@@ -178,7 +178,7 @@ TButtonControl::TButtonControl(QWidget *parent)
     , ControlFacts(std::make_unique<Private>())
 {
     ui::Register(this);
-    WatchHeldKeysWhileShown(this);
+    watchHeldKeysWhileShown(this);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { ui::Fire(priv().onClick, this); });
 }
@@ -216,7 +216,7 @@ void TButtonControl::keyPressEvent(QKeyEvent *event)
     // A held key clicks once: Enter at its first press, Space at its first
     // release; the presses that repeat it do nothing, on whichever button
     // the focus is by then.
-    if ((enter || space) && IsHeldKeyRepeat(event)) {
+    if ((enter || space) && isHeldKeyRepeat(event)) {
         event->accept();
         return;
     }

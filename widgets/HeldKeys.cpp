@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include <WizardFramework/HeldKeys.h>
+#include "HeldKeys_p.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -109,18 +109,18 @@ private:
 
 } // namespace
 
-void WatchHeldKeysWhileShown(QWidget *widget)
+void watchHeldKeysWhileShown(QWidget *widget)
 {
     if (widget)
         new ShowTracker(widget);
 }
 
-bool IsWatchingHeldKeys()
+bool isWatchingHeldKeys()
 {
     return !watch().watcher.isNull();
 }
 
-bool IsHeldKeyRepeat(const QKeyEvent *press)
+bool isHeldKeyRepeat(const QKeyEvent *press)
 {
     if (press->isAutoRepeat())
         return true;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -70,11 +71,10 @@ QAccessibleInterface *progressFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
-// The filled length in device pixels, and the run of values giving it.
-int computeFilled(int minimum, int maximum, int value, int barWidth, int ratio64, int *sameLo, int *sameHi)
+// The filled length of a bar span pixels long, and the run of values giving it.
+int computeFilled(int minimum, int maximum, int value, qint64 span, int *sameLo, int *sameHi)
 {
     const qint64 range = qint64(maximum) - minimum;
-    const qint64 span = qint64(std::max(0, barWidth)) * ratio64 / 64;
     if (range <= 0 || span <= 0) {
         // An empty range or an empty bar has nothing to fill.
         *sameLo = minimum;
@@ -92,17 +92,33 @@ int computeFilled(int minimum, int maximum, int value, int barWidth, int ratio64
 } // namespace
 
 struct ProgressBar::Private {
+    explicit Private(ProgressBar *bar)
+        : q(bar)
+    {
+    }
+
+    ProgressBar *const q;
     int minimum = 0;
     int maximum = 100;
     int value = 0;
-    int filled = 0; // device pixels, as last drawn or to be drawn
+    // What is drawn, or to be drawn: the filled length (device pixels for
+    // the gradient, the style's logical pixels for the style's bar) and, for
+    // the style's bar, which end the value is at (-1 the minimum, 1 the
+    // maximum, 0 neither): styles draw those apart from the length (Fusion
+    // shows a sliver from the first value past the minimum, and rounds the
+    // full bar's end).
+    int filled = 0;
+    int end = -1;
+    BarStyle barStyle = SystemStyle;
 
     // The device pixel ratio times 64 (0: look it up on next use). Looking it
     // up walks to the screen, which would dominate a run of value changes.
     int ratio64 = 0;
-    // Values known to give the current filled length (none when lo > hi):
-    // most value changes then need no division at all (without it the
-    // progress test ran about 70 more instructions per value, 1.85x).
+    // The width of the style's SE_ProgressBarContents (-1: ask on next use).
+    int contents = -1;
+    // Values known to give the current drawing (none when lo > hi): most
+    // value changes then need no division at all (without it the progress
+    // test ran about 70 more instructions per value, 1.85x).
     int sameLo = 1;
     int sameHi = 0;
 
@@ -117,17 +133,107 @@ struct ProgressBar::Private {
     void forget()
     {
         ratio64 = 0;
+        contents = -1;
         sameLo = 1;
         sameHi = 0;
     }
+
+    // What QProgressBar gives the style, without text. An empty range is an
+    // empty bar: (0, 0) would be the busy indicator, which animates, and
+    // this bar draws nothing but progress.
+    void initStyleOption(QStyleOptionProgressBar *option) const
+    {
+        option->initFrom(q);
+        option->state |= QStyle::State_Horizontal;
+        const bool empty = maximum <= minimum;
+        option->minimum = empty ? 0 : minimum;
+        option->maximum = empty ? 1 : maximum;
+        option->progress = empty ? 0 : value;
+        option->textVisible = false;
+        option->textAlignment = Qt::AlignLeft;
+        option->invertedAppearance = false;
+        option->bottomToTop = false;
+    }
+
+    bool recompute(); // true when the drawing changed
+    // Recomputes, and repaints at once when the drawing changed; false when
+    // the bar is gone (an event filter of the paint deleted it).
+    bool refill();
+    void applyRange(int minimum, int maximum);
 };
+
+bool ProgressBar::Private::recompute()
+{
+    int length = 0;
+    int atEnd = 0;
+    if (barStyle == GradientStyle) {
+        if (ratio64 == 0)
+            ratio64 = qRound(q->devicePixelRatioF() * 64);
+        const qint64 span = qint64(std::max(0, q->width() - 2)) * ratio64 / 64;
+        length = computeFilled(minimum, maximum, value, span, &sameLo, &sameHi);
+    } else {
+        // The length as the style's CE_ProgressBarContents works it out: a
+        // share of the contents rectangle's width, in whole logical pixels.
+        if (contents < 0) {
+            QStyleOptionProgressBar option;
+            initStyleOption(&option);
+            contents = q->style()->subElementRect(QStyle::SE_ProgressBarContents, &option, q).width();
+        }
+        length = computeFilled(minimum, maximum, value, contents, &sameLo, &sameHi);
+        // Each end is a run of its own.
+        if (value == minimum) {
+            atEnd = -1;
+            sameLo = sameHi = minimum;
+        } else if (value == maximum) {
+            atEnd = 1;
+            sameLo = sameHi = maximum;
+        } else {
+            sameLo = std::max(sameLo, minimum + 1);
+            sameHi = std::min(sameHi, maximum - 1);
+        }
+    }
+    if (length == filled && atEnd == end)
+        return false;
+    filled = length;
+    end = atEnd;
+    return true;
+}
+
+bool ProgressBar::Private::refill()
+{
+    if (!recompute() || !q->isVisible())
+        return true; // a hidden bar is painted with the current state when it shows
+    const QPointer<ProgressBar> alive(q);
+    q->repaint(); // at once, without waiting for the event loop
+    if (!alive)
+        return false;
+    QAccessibleValueChangeEvent event(q, value); // screen readers announce progress
+    QAccessible::updateAccessibility(&event);
+    return true;
+}
+
+void ProgressBar::Private::applyRange(int newMinimum, int newMaximum)
+{
+    minimum = newMinimum;
+    maximum = newMaximum;
+    const int clamped = std::clamp(value, newMinimum, newMaximum);
+    const bool moved = clamped != value;
+    value = clamped;
+    const QPointer<ProgressBar> alive(q);
+    if (!refill()) // which finds the run of same-drawing values afresh
+        return;
+    const bool tellValue = moved && listened;
+    Q_EMIT q->rangeChanged(newMinimum, newMaximum);
+    // A listener may have changed the bar again, or deleted it.
+    if (alive && tellValue)
+        Q_EMIT alive->valueChanged(clamped);
+}
 
 ProgressBar::ProgressBar(QWidget *parent)
     : QWidget(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<Private>(this))
 {
     InstallAccessibleFactory<progressFactory>();
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -153,17 +259,50 @@ int ProgressBar::value() const
 
 int ProgressBar::filledPixels() const
 {
-    return d->filled;
+    if (d->barStyle == GradientStyle)
+        return d->filled;
+    // The style draws in logical pixels.
+    return qRound(d->filled * devicePixelRatioF());
+}
+
+ProgressBar::BarStyle ProgressBar::barStyle() const
+{
+    return d->barStyle;
+}
+
+void ProgressBar::setBarStyle(BarStyle style)
+{
+    if (style == d->barStyle)
+        return;
+    d->barStyle = style;
+    // The gradient covers every pixel; a style may leave corners to the
+    // parent's background, as it does for QProgressBar.
+    setAttribute(Qt::WA_OpaquePaintEvent, style == GradientStyle);
+    d->forget();
+    d->recompute();
+    updateGeometry();
+    update();
 }
 
 QSize ProgressBar::sizeHint() const
 {
-    return QSize(150, std::max(15, fontMetrics().height()));
+    if (d->barStyle == GradientStyle)
+        return QSize(150, std::max(15, fontMetrics().height()));
+    // QProgressBar's: room for seven chunks and four digits, as the style sizes it.
+    ensurePolished();
+    QStyleOptionProgressBar option;
+    d->initStyleOption(&option);
+    const QFontMetrics metrics = fontMetrics();
+    const int chunk = style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, &option, this);
+    const QSize size(std::max(9, chunk) * 7 + metrics.horizontalAdvance(QLatin1Char('0')) * 4, metrics.height() + 8);
+    return style()->sizeFromContents(QStyle::CT_ProgressBar, &option, size, this);
 }
 
 QSize ProgressBar::minimumSizeHint() const
 {
-    return QSize(12, 8);
+    if (d->barStyle == GradientStyle)
+        return QSize(12, 8);
+    return QSize(sizeHint().width(), fontMetrics().height() + 2);
 }
 
 void ProgressBar::setRange(int minimum, int maximum)
@@ -171,31 +310,19 @@ void ProgressBar::setRange(int minimum, int maximum)
     maximum = std::max(minimum, maximum);
     if (minimum == d->minimum && maximum == d->maximum)
         return;
-    applyRange(minimum, maximum);
+    d->applyRange(minimum, maximum);
 }
 
 void ProgressBar::setMinimum(int minimum)
 {
     if (minimum != d->minimum)
-        applyRange(minimum, std::max(d->maximum, minimum));
+        d->applyRange(minimum, std::max(d->maximum, minimum));
 }
 
 void ProgressBar::setMaximum(int maximum)
 {
     if (maximum != d->maximum)
-        applyRange(std::min(d->minimum, maximum), maximum);
-}
-
-void ProgressBar::applyRange(int minimum, int maximum)
-{
-    d->minimum = minimum;
-    d->maximum = maximum;
-    const int value = std::clamp(d->value, minimum, maximum);
-    const bool moved = value != d->value;
-    d->value = value;
-    refill(); // which finds the run of same-length values afresh
-    if (moved && d->listened)
-        Q_EMIT valueChanged(value);
+        d->applyRange(std::min(d->minimum, maximum), maximum);
 }
 
 void ProgressBar::setValue(int value)
@@ -204,8 +331,9 @@ void ProgressBar::setValue(int value)
     if (value == d->value)
         return;
     d->value = value;
-    if (value < d->sameLo || value > d->sameHi)
-        refill(); // otherwise the filled length cannot have changed
+    // Otherwise the drawing cannot have changed.
+    if ((value < d->sameLo || value > d->sameHi) && !d->refill())
+        return;
     if (d->listened)
         Q_EMIT valueChanged(value);
 }
@@ -230,32 +358,19 @@ void ProgressBar::reset()
     setValue(d->minimum);
 }
 
-bool ProgressBar::recompute()
-{
-    if (d->ratio64 == 0)
-        d->ratio64 = qRound(devicePixelRatioF() * 64);
-    const int filled = computeFilled(d->minimum, d->maximum, d->value, width() - 2, d->ratio64, &d->sameLo,
-                                     &d->sameHi);
-    if (filled == d->filled)
-        return false;
-    d->filled = filled;
-    return true;
-}
-
-void ProgressBar::refill()
-{
-    if (!recompute() || !isVisible())
-        return; // a hidden bar is painted with the current state when it shows
-    repaint(); // at once, without waiting for the event loop
-    QAccessibleValueChangeEvent event(this, d->value); // screen readers announce progress
-    QAccessible::updateAccessibility(&event);
-}
-
 bool ProgressBar::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ParentChange:
         d->forget();
+        break;
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+        // The style's contents rectangle may have moved.
+        d->forget();
+        d->recompute();
+        update();
         break;
     case QEvent::Show: {
         // The ratio of the window it shows in, followed when that window
@@ -267,11 +382,11 @@ bool ProgressBar::event(QEvent *event)
             if (window)
                 d->screenChanged = connect(window, &QWindow::screenChanged, this, [this] {
                     d->forget();
-                    refill();
+                    d->refill();
                 });
         }
         d->forget();
-        recompute(); // the show paints it
+        d->recompute(); // the show paints it
         break;
     }
     default:
@@ -283,12 +398,19 @@ bool ProgressBar::event(QEvent *event)
 void ProgressBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    recompute(); // a resize repaints anyway
+    d->contents = -1;
+    d->recompute(); // a resize repaints anyway
 }
 
 void ProgressBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (d->barStyle == SystemStyle) {
+        QStyleOptionProgressBar option;
+        d->initStyleOption(&option);
+        style()->drawControl(QStyle::CE_ProgressBar, &option, &p, this);
+        return;
+    }
     p.fillRect(rect(), palette().color(QPalette::Window));
     FillFrame(p, rect(), palette().color(QPalette::Mid));
     const QRect bar = rect().adjusted(1, 1, -1, -1);

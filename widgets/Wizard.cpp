@@ -12,6 +12,7 @@
 
 #include "Accessible_p.h"
 #include "Banner_p.h"
+#include "HeldKeys_p.h"
 #include "WizardBanner_p.h"
 #include "WizardButtonRow_p.h"
 #include "WizardFields_p.h"
@@ -20,7 +21,6 @@
 #include "WizardPageArea_p.h"
 #include "WizardPage_p.h"
 
-#include <WizardFramework/HeldKeys.h>
 #include <WizardFramework/ImageView.h>
 
 #include <QAccessible>
@@ -164,7 +164,7 @@ QAccessibleInterface *buttonFactory(const QString &className, QObject *object)
 
 // Enter clicks once per press: a held key repeats, and the repeats do
 // nothing, on whichever of the wizard's widgets the focus is by then (see
-// IsHeldKeyRepeat() for how a repeat is told from a new press).
+// isHeldKeyRepeat() for how a repeat is told from a new press).
 class OneClickPerEnter : public QObject {
 public:
     using QObject::QObject;
@@ -175,7 +175,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<const QKeyEvent *>(event);
-        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && IsHeldKeyRepeat(key);
+        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && isHeldKeyRepeat(key);
     }
 };
 
@@ -1039,7 +1039,7 @@ Wizard::Wizard(QWidget *parent, Qt::WindowFlags flags)
     d->buttonRow = new WizardButtonRow(this);
     // Enter presses the focused button, else the default one (QDialog's
     // rule); a held Enter presses once.
-    WatchHeldKeysWhileShown(this);
+    watchHeldKeysWhileShown(this);
     d->oneClick = new OneClickPerEnter(this);
     installEventFilter(d->oneClick);
     static const char *const names[kButtons] = {"backButton", "nextButton", "finishButton", "cancelButton",

@@ -3,7 +3,6 @@
 // its headers: it gets the Qt dialog, and nothing of the forms layer. Its own
 // names, which the forms layer also uses, must not clash with anything the
 // headers bring, and the forms layer's namespace must not even be declared.
-#include <WizardFramework/HeldKeys>
 #include <WizardFramework/ImageView>
 #include <WizardFramework/ProgressBar>
 #include <WizardFramework/Wizard>

@@ -38,7 +38,7 @@ PRIVATE_OF = {"AlignLayout_p": "Controls", "AlignLayout": "Controls", "ControlFa
               "Logging_p": "Logging"}
 FOLDER_LEVELS = {"widgets": 0, "ui": 1, "wizard": 2, "demo": 3}
 # The Qt-native library's public headers, reached as <WizardFramework/X.h>.
-WIDGETS_PUBLIC = {"Wizard", "WizardPage", "ProgressBar", "ImageView", "HeldKeys"}
+WIDGETS_PUBLIC = {"Wizard", "WizardPage", "ProgressBar", "ImageView"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
 

@@ -116,7 +116,7 @@ expect_files "$lib" \
 expect_files "$dev" \
   "^usr/include/WizardFramework/ui/[A-Za-z]+\.h$" \
   "^usr/include/WizardFramework/wizard/[A-Za-z]+\.h$" \
-  "^usr/include/WizardFramework/(Wizard|WizardPage|ProgressBar|ImageView|HeldKeys)(\.h)?$" \
+  "^usr/include/WizardFramework/(Wizard|WizardPage|ProgressBar|ImageView)(\.h)?$" \
   "^usr/include/WizardFramework/Wizard$" \
   "^usr/include/WizardFramework/ProgressBar$" \
   "^usr/include/WizardFramework/wizardframework(forms)?_export\.h$" \

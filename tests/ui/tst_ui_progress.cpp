@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The special progress bar: clamping, its filled length, and redrawing at
-// once exactly when that length changes.
+// once exactly when that length changes; and the ProgressBar under it in
+// both its looks, the style's and the gradient.
 #include "Contrast.h"
 #include "PaintCounter.h"
 #include "TestSupport.h"
@@ -10,9 +11,14 @@
 #include <WizardFramework/ProgressBar.h>
 #include <WizardFramework/ui/StdCtrls.h>
 
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionProgressBar>
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 
 using namespace WizardFramework::ui;
 using WizardFramework::ProgressBar;
@@ -34,6 +40,39 @@ struct Rig {
             form->Show();
     }
 };
+
+// Fusion, recording what it is asked to draw as a progress bar.
+class RecordingStyle : public QProxyStyle {
+public:
+    RecordingStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_ProgressBar)
+            if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option))
+                bars.append(*bar);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QList<QStyleOptionProgressBar> bars;
+};
+
+// A bar of either look, shown, drawn by Fusion through a RecordingStyle.
+struct LookRig {
+    std::unique_ptr<RecordingStyle> style = std::make_unique<RecordingStyle>();
+    std::unique_ptr<ProgressBar> bar = std::make_unique<ProgressBar>();
+    explicit LookRig(ProgressBar::BarStyle look, int width = 200, bool rightToLeft = false)
+    {
+        bar->setStyle(style.get());
+        bar->setBarStyle(look);
+        bar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        bar->resize(width, 20);
+        bar->show();
+    }
+    ~LookRig() { bar.reset(); } // before its style
+};
 } // namespace
 
 class TestSpecialProgress : public QObject {
@@ -53,6 +92,13 @@ private slots:
     void hiddenBarPaintsTheCurrentStateWhenShown();
     void leadingEdgeStandsOutInEveryPalette_data();
     void leadingEdgeStandsOutInEveryPalette();
+    void theFormsControlKeepsTheGradient();
+    void repaintsAtOnceExactlyWhenTheDrawingChanges_data();
+    void repaintsAtOnceExactlyWhenTheDrawingChanges();
+    void onlyTheSystemLookAsksTheStyle_data();
+    void onlyTheSystemLookAsksTheStyle();
+    void emptyRangeIsNoBusyIndicator();
+    void systemLookIsSizedLikeQProgressBar();
 
 private:
     testsupport::ExceptionLog FLog;
@@ -239,6 +285,7 @@ void TestSpecialProgress::leadingEdgeStandsOutInEveryPalette()
     QFETCH(bool, dark);
     QFETCH(bool, rightToLeft);
     ProgressBar bar;
+    bar.setBarStyle(ProgressBar::GradientStyle);
     const QPalette palette = dark ? testsupport::darkPalette() : bar.palette();
     bar.setPalette(palette);
     bar.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
@@ -262,6 +309,149 @@ void TestSpecialProgress::leadingEdgeStandsOutInEveryPalette()
     QVERIFY(testsupport::contrastRatio(edge, palette.color(QPalette::Text)) < 1.3);
     QVERIFY(testsupport::contrastRatio(at(0), palette.color(QPalette::Base)) < 1.3);
     QCOMPARE(at(filled), face); // past the edge: the empty bar
+}
+
+void TestSpecialProgress::theFormsControlKeepsTheGradient()
+{
+    Rig rig;
+    QCOMPARE(rig.bar->barStyle(), ProgressBar::GradientStyle);
+    QCOMPARE(ProgressBar().barStyle(), ProgressBar::SystemStyle);
+}
+
+void TestSpecialProgress::repaintsAtOnceExactlyWhenTheDrawingChanges_data()
+{
+    QTest::addColumn<ProgressBar::BarStyle>("look");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const auto look : {ProgressBar::SystemStyle, ProgressBar::GradientStyle}) {
+        const char *name = look == ProgressBar::SystemStyle ? "system" : "gradient";
+        QTest::addRow("%s, values per pixel", name) << look << 0 << 1000 << 200 << false;
+        QTest::addRow("%s, pixels per value", name) << look << 0 << 37 << 200 << false;
+        QTest::addRow("%s, negative range", name) << look << -700 << -100 << 150 << false;
+        QTest::addRow("%s, right to left", name) << look << 0 << 500 << 200 << true;
+    }
+}
+
+// Each value's paints, set against what the bar then looks like: a value
+// that changes a drawn pixel is painted before setValue() returns, one that
+// changes none costs no paint. The style's bar is what Fusion draws, whose
+// sliver past the minimum and rounded full bar are drawn apart from the
+// length.
+void TestSpecialProgress::repaintsAtOnceExactlyWhenTheDrawingChanges()
+{
+    QFETCH(ProgressBar::BarStyle, look);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, width);
+    QFETCH(bool, rightToLeft);
+    LookRig rig(look, width, rightToLeft);
+    ProgressBar *bar = rig.bar.get();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    bar->setRange(min, max);
+    QCoreApplication::processEvents();
+    testsupport::PaintCounter paints(bar);
+
+    QList<int> values;
+    for (int v = min; v <= max; ++v)
+        values << v;
+    values << min << (min + max) / 2 << max << max; // back, a jump, and no change at all
+    QImage last = bar->grab().toImage();
+    int lastFilled = bar->filledPixels();
+    int painted = 0;
+    for (int v : values) {
+        const quint64 before = paints.count();
+        bar->setValue(v);
+        const quint64 now = paints.count() - before; // no event loop ran
+        const QImage shot = bar->grab().toImage();
+        const bool changed = shot != last;
+        if (now != quint64(changed ? 1 : 0))
+            QFAIL(qPrintable(QStringLiteral("value %1: %2 paints, drawing %3").arg(v).arg(now).arg(changed ? "changed" : "unchanged")));
+        if (bar->filledPixels() != lastFilled && !changed)
+            QFAIL(qPrintable(QStringLiteral("value %1: the filled length moved and nothing drawn did").arg(v)));
+        painted += int(now);
+        last = shot;
+        lastFilled = bar->filledPixels();
+    }
+    QVERIFY(painted > 30); // the run did draw progress
+    QCOMPARE(bar->value(), max);
+    QVERIFY(qAbs(bar->filledPixels() - width * bar->devicePixelRatioF()) <= 6 * bar->devicePixelRatioF());
+}
+
+void TestSpecialProgress::onlyTheSystemLookAsksTheStyle_data()
+{
+    QTest::addColumn<ProgressBar::BarStyle>("look");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("system") << ProgressBar::SystemStyle << false;
+    QTest::newRow("system, right to left") << ProgressBar::SystemStyle << true;
+    QTest::newRow("gradient") << ProgressBar::GradientStyle << false;
+}
+
+void TestSpecialProgress::onlyTheSystemLookAsksTheStyle()
+{
+    QFETCH(ProgressBar::BarStyle, look);
+    QFETCH(bool, rightToLeft);
+    LookRig rig(look, 200, rightToLeft);
+    ProgressBar *bar = rig.bar.get();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    bar->setRange(-50, 150);
+    rig.style->bars.clear();
+    bar->setValue(70);
+    if (look == ProgressBar::GradientStyle) {
+        bar->repaint();
+        QVERIFY(rig.style->bars.isEmpty());
+        return;
+    }
+    // Painted at once, and with what QProgressBar would give the style.
+    QCOMPARE(rig.style->bars.size(), 1);
+    const QStyleOptionProgressBar &option = rig.style->bars.front();
+    QCOMPARE(option.minimum, -50);
+    QCOMPARE(option.maximum, 150);
+    QCOMPARE(option.progress, 70);
+    QVERIFY(!option.textVisible);
+    QVERIFY(option.state & QStyle::State_Horizontal);
+    QVERIFY(option.state & QStyle::State_Enabled);
+    QCOMPARE(option.rect, bar->rect());
+    QCOMPARE(option.direction, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// Qt's (0, 0) is a busy indicator that animates, repainting on a timer; this
+// bar, given any empty range, draws an empty bar and then nothing more.
+void TestSpecialProgress::emptyRangeIsNoBusyIndicator()
+{
+    LookRig rig(ProgressBar::SystemStyle);
+    ProgressBar *bar = rig.bar.get();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    bar->setRange(0, 0);
+    QCoreApplication::processEvents();
+    testsupport::PaintCounter paints(bar);
+    QTest::qWait(300); // Fusion's busy animation would step several times
+    QCOMPARE(paints.count(), quint64(0));
+    bar->repaint();
+    QVERIFY(!rig.style->bars.isEmpty());
+    const QStyleOptionProgressBar &option = rig.style->bars.last();
+    QVERIFY(option.maximum > option.minimum);
+    QCOMPARE(option.progress, option.minimum);
+    QCOMPARE(bar->filledPixels(), 0);
+}
+
+void TestSpecialProgress::systemLookIsSizedLikeQProgressBar()
+{
+    RecordingStyle style;
+    ProgressBar bar;
+    QProgressBar peer;
+    peer.setTextVisible(false);
+    for (QWidget *w : {static_cast<QWidget *>(&bar), static_cast<QWidget *>(&peer)}) {
+        w->setStyle(&style);
+        QFont big = w->font();
+        big.setPointSize(big.pointSize() + 5); // its height follows the font
+        w->setFont(big);
+    }
+    QCOMPARE(bar.sizeHint(), peer.sizeHint());
+    QCOMPARE(bar.minimumSizeHint(), peer.minimumSizeHint());
+    bar.setBarStyle(ProgressBar::GradientStyle);
+    QVERIFY(bar.sizeHint() != peer.sizeHint()); // its own, as the form-based wizard designed it
 }
 
 QTEST_MAIN(TestSpecialProgress)

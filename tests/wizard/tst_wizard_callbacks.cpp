@@ -8,7 +8,7 @@
 #include "EditPage.h"
 #include "TestSupport.h"
 
-#include <WizardFramework/HeldKeys.h>
+#include "widgets/HeldKeys_p.h"
 
 #include <WizardFramework/Wizard>
 
@@ -586,22 +586,22 @@ private Q_SLOTS:
     // Held keys are watched application-wide only while a wizard shows.
     void theHeldKeyWatchGoesWithTheLastWizard()
     {
-        QVERIFY(!WizardFramework::IsWatchingHeldKeys());
+        QVERIFY(!WizardFramework::isWatchingHeldKeys());
         {
             Fixture one;
             Fixture two;
-            QVERIFY(!WizardFramework::IsWatchingHeldKeys()); // made, not shown
+            QVERIFY(!WizardFramework::isWatchingHeldKeys()); // made, not shown
             QVERIFY(one.show());
             QVERIFY(two.show());
-            QVERIFY(WizardFramework::IsWatchingHeldKeys());
+            QVERIFY(WizardFramework::isWatchingHeldKeys());
             one.w->hide();
-            QVERIFY(WizardFramework::IsWatchingHeldKeys());
+            QVERIFY(WizardFramework::isWatchingHeldKeys());
             two.w->reject();
-            QVERIFY(!WizardFramework::IsWatchingHeldKeys());
+            QVERIFY(!WizardFramework::isWatchingHeldKeys());
             QVERIFY(one.show());
-            QVERIFY(WizardFramework::IsWatchingHeldKeys());
+            QVERIFY(WizardFramework::isWatchingHeldKeys());
         } // deleted while shown
-        QVERIFY(!WizardFramework::IsWatchingHeldKeys());
+        QVERIFY(!WizardFramework::isWatchingHeldKeys());
     }
 
 private:

@@ -1056,23 +1056,43 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("calls"); // op, a, b: 0 range, 1 min, 2 max, 3 value, 4 reset
         QTest::addColumn<QList<int>>("expected"); // min, max, value
         QTest::addColumn<int>("valueSignals");
-        QTest::newRow("value in range") << QList<int>{3, 40, 0} << QList<int>{0, 100, 40} << 1;
-        QTest::newRow("value clamped high") << QList<int>{3, 140, 0} << QList<int>{0, 100, 100} << 1;
-        QTest::newRow("value clamped low") << QList<int>{3, 10, 0, 3, -5, 0} << QList<int>{0, 100, 0} << 2;
-        QTest::newRow("same value: no signal") << QList<int>{3, 10, 0, 3, 10, 0} << QList<int>{0, 100, 10} << 1;
-        QTest::newRow("range pulls the value in") << QList<int>{3, 90, 0, 0, 0, 50} << QList<int>{0, 50, 50} << 2;
-        QTest::newRow("inverted range") << QList<int>{0, 10, 5} << QList<int>{10, 10, 10} << 1;
-        QTest::newRow("minimum passes the maximum") << QList<int>{1, 150, 0} << QList<int>{150, 150, 150} << 1;
-        QTest::newRow("maximum below the minimum") << QList<int>{2, -20, 0} << QList<int>{-20, -20, -20} << 1;
-        QTest::newRow("reset") << QList<int>{0, 5, 9, 3, 8, 0, 4, 0, 0} << QList<int>{5, 9, 5} << 3;
+        QTest::addColumn<QList<int>>("rangeSignals"); // minimum, maximum of each rangeChanged()
+        QTest::newRow("value in range") << QList<int>{3, 40, 0} << QList<int>{0, 100, 40} << 1 << QList<int>{};
+        QTest::newRow("value clamped high") << QList<int>{3, 140, 0} << QList<int>{0, 100, 100} << 1 << QList<int>{};
+        QTest::newRow("value clamped low") << QList<int>{3, 10, 0, 3, -5, 0} << QList<int>{0, 100, 0} << 2
+                                           << QList<int>{};
+        QTest::newRow("same value: no signal") << QList<int>{3, 10, 0, 3, 10, 0} << QList<int>{0, 100, 10} << 1
+                                               << QList<int>{};
+        QTest::newRow("range pulls the value in") << QList<int>{3, 90, 0, 0, 0, 50} << QList<int>{0, 50, 50} << 2
+                                                  << QList<int>{0, 50};
+        QTest::newRow("inverted range") << QList<int>{0, 10, 5} << QList<int>{10, 10, 10} << 1 << QList<int>{10, 10};
+        QTest::newRow("minimum passes the maximum") << QList<int>{1, 150, 0} << QList<int>{150, 150, 150} << 1
+                                                    << QList<int>{150, 150};
+        QTest::newRow("maximum below the minimum") << QList<int>{2, -20, 0} << QList<int>{-20, -20, -20} << 1
+                                                   << QList<int>{-20, -20};
+        QTest::newRow("reset") << QList<int>{0, 5, 9, 3, 8, 0, 4, 0, 0} << QList<int>{5, 9, 5} << 3
+                               << QList<int>{5, 9};
+        QTest::newRow("same range: no signal") << QList<int>{0, 0, 100, 1, 0, 0, 2, 100, 0} << QList<int>{0, 100, 0}
+                                               << 0 << QList<int>{};
+        QTest::newRow("range set twice") << QList<int>{0, -5, 5, 0, -5, 5, 2, 5, 0} << QList<int>{-5, 5, 0} << 0
+                                         << QList<int>{-5, 5};
+        QTest::newRow("each bound") << QList<int>{1, 10, 0, 2, 20, 0, 2, 5, 0} << QList<int>{5, 5, 5} << 2
+                                    << QList<int>{10, 100, 10, 20, 5, 5};
     }
     void theProgressBarBehavesLikeQProgressBar()
     {
         QFETCH(QList<int>, calls);
         QFETCH(QList<int>, expected);
         QFETCH(int, valueSignals);
+        QFETCH(QList<int>, rangeSignals);
         WizardFramework::ProgressBar bar;
         QSignalSpy changed(&bar, &WizardFramework::ProgressBar::valueChanged);
+        QList<int> ranges;
+        connect(&bar, &WizardFramework::ProgressBar::rangeChanged, &bar, [&](int minimum, int maximum) {
+            ranges << minimum << maximum;
+            // Told after the change, with the bounds as they now are.
+            QCOMPARE((QList<int>{bar.minimum(), bar.maximum()}), (QList<int>{minimum, maximum}));
+        });
         for (int i = 0; i + 2 < calls.size(); i += 3) {
             const int a = calls[i + 1], b = calls[i + 2];
             switch (calls[i]) {
@@ -1085,6 +1105,37 @@ private Q_SLOTS:
         }
         QCOMPARE((QList<int>{bar.minimum(), bar.maximum(), bar.value()}), expected);
         QCOMPARE(changed.count(), valueSignals);
+        QCOMPARE(ranges, rangeSignals);
+    }
+
+    // What a binding does with the range properties: writes them by name and
+    // listens to their NOTIFY signal, found through the meta-object.
+    void theProgressBarsRangePropertiesNotify_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<QList<int>>("range");
+        QTest::newRow("minimum") << QByteArray("minimum") << 30 << QList<int>{30, 100};
+        QTest::newRow("minimum past the maximum") << QByteArray("minimum") << 300 << QList<int>{300, 300};
+        QTest::newRow("maximum") << QByteArray("maximum") << 70 << QList<int>{0, 70};
+        QTest::newRow("maximum below the minimum") << QByteArray("maximum") << -4 << QList<int>{-4, -4};
+    }
+    void theProgressBarsRangePropertiesNotify()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(int, written);
+        QFETCH(QList<int>, range);
+        WizardFramework::ProgressBar bar;
+        const QMetaObject *meta = bar.metaObject();
+        const QMetaProperty p = meta->property(meta->indexOfProperty(property.constData()));
+        QVERIFY(p.isValid() && p.hasNotifySignal());
+        QCOMPARE(p.notifySignal(), QMetaMethod::fromSignal(&WizardFramework::ProgressBar::rangeChanged));
+        QSignalSpy notified(&bar, p.notifySignal());
+        QVERIFY(p.write(&bar, written));
+        QVERIFY(p.write(&bar, written)); // the same again: no news
+        QCOMPARE(notified.count(), 1);
+        QCOMPARE((QList<int>{notified.front().at(0).toInt(), notified.front().at(1).toInt()}), range);
+        QCOMPARE(p.read(&bar).toInt(), written);
     }
 
     void theProgressBarTellsEveryListener()
