@@ -2,16 +2,14 @@
 // WizardFramework::Wizard, the wizard as a Qt dialog: button sets by place
 // and by flags (whatever the buttons' texts), history through a branch
 // change, completeness and validation, Enter, Escape and the close box,
-// focus after a page change, size from content, any widget as a page, the
-// Portuguese translation, and what screen readers hear.
+// focus after a page change, size from content, the Portuguese
+// translation, and what screen readers hear. (Any widget as a page, a form
+// of the forms layer among them, is in tst_wizard_formsprogram.)
 #include "PaintCounter.h"
 #include "EditPage.h"
-#include "TestSupport.h"
-#include "ui_contactpage.h"
+#include "Leftovers.h"
 
 #include <WizardFramework/Wizard>
-#include <WizardFramework/ui/Forms.h>
-#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -93,7 +91,7 @@ private Q_SLOTS:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<Wizard *>(w))
                 QFAIL("a wizard was left behind");
-        TESTSUPPORT_CHECK_CLEAN(log);
+        TESTSUPPORT_CHECK_NO_LEFTOVERS();
     }
 
     void buttonsFollowThePagesPlace_data()
@@ -526,37 +524,6 @@ private Q_SLOTS:
         QVERIFY2(delta.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(delta.x()).arg(delta.y())));
     }
 
-    void anyWidgetIsAPage()
-    {
-        // A plain widget with Qt layouts, a Designer form and a form of the
-        // framework's own layer.
-        Wizard w;
-        w.addPage(editPage(QStringLiteral("plain")), QStringLiteral("plain"));
-        auto *designed = new QWidget;
-        Ui::ContactPage ui;
-        ui.setupUi(designed);
-        w.addPage(designed, QStringLiteral("designed"));
-        auto *form = new WizardFramework::ui::TForm;
-        auto *formEdit = new WizardFramework::ui::TEdit(form);
-        WizardFramework::ui::SetBounds(formEdit, 8, 8, 120, 21);
-        w.addPage(form, QStringLiteral("form"));
-        w.setPageDescription(designed, QStringLiteral("How to reach you"));
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-
-        clickButton(w, Wizard::NextButton);
-        QVERIFY(designed->isVisible());
-        QCOMPARE(QApplication::focusWidget(), ui.email);
-        QTest::keyClicks(ui.email, QStringLiteral("ana@example.org"));
-        QCOMPARE(ui.email->text(), QStringLiteral("ana@example.org"));
-        clickButton(w, Wizard::NextButton);
-        QVERIFY(form->isVisible());
-        QVERIFY(!form->isWindow());
-        QCOMPARE(QApplication::focusWidget(), formEdit);
-        QCOMPARE(shown(w), QStringLiteral("CB.F"));
-        QVERIFY(log.messages().isEmpty());
-    }
-
     void aPageFreedByItsOwnerLeavesTheWizard()
     {
         Wizard w;
@@ -758,9 +725,6 @@ private Q_SLOTS:
         bar->setValue(501); // the same length: nothing to paint
         QCOMPARE(paints.count(), quint64(1));
     }
-
-private:
-    testsupport::ExceptionLog log;
 };
 
 QTEST_MAIN(tst_WizardDialog)
