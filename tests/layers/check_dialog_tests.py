@@ -70,7 +70,7 @@ def reach(start, dirs, src, build):
                 p = (d / name).resolve()
                 if p.is_file():
                     out.append((p, name, f))
-                    if ours(p, src, build):
+                    if ours(p, src, build) and not forms_file(p, src, build):
                         todo.append(p)
                     break
             else:

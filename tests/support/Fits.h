@@ -7,11 +7,16 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -27,8 +32,9 @@ inline QString describe(const QRect &r)
 
 // What is clipped among the controls window shows, one line each; empty
 // when nothing is: a control that reaches past its parent, a label whose
-// text needs more room than it has, a button narrower or lower than its
-// text and frame need.
+// text needs more room than it has, a push button whose text does not fit
+// inside its frame, another button (check box, radio button) smaller than
+// its size hint.
 inline QStringList clippedControls(const QWidget *window)
 {
     QStringList out;
@@ -54,7 +60,32 @@ inline QStringList clippedControls(const QWidget *window)
                            .arg(need.height())
                            .arg(label->text());
         }
-        if (const auto *button = qobject_cast<const QAbstractButton *>(w); button && !button->text().isEmpty()) {
+        if (const auto *push = qobject_cast<const QPushButton *>(w); push && !push->text().isEmpty()) {
+            // The text (and icon) inside the frame the style draws. Not the
+            // size hint: styles give every push button a floor of 80 pixels,
+            // a convention, which buttons of a designed width stay under.
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            if (push->isDefault())
+                option.features |= QStyleOptionButton::DefaultButton;
+            const QRect room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            QSize need = push->fontMetrics().size(Qt::TextShowMnemonic, push->text());
+            if (!push->icon().isNull())
+                need = QSize(need.width() + push->iconSize().width() + 4,
+                             std::max(need.height(), push->iconSize().height()));
+            if (need.width() > room.width() || need.height() > room.height())
+                out << QStringLiteral("%1 (%2) needs %3x%4 inside its frame for \"%5\", has %6x%7")
+                           .arg(describe(push), describe(push->geometry()))
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(push->text())
+                           .arg(room.width())
+                           .arg(room.height());
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(w);
+                   button && !button->text().isEmpty()) {
             const QSize hint = button->sizeHint();
             if (hint.width() > button->width() || hint.height() > button->height())
                 out << QStringLiteral("%1 (%2) needs %3x%4 for \"%5\"")
