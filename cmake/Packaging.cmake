@@ -5,10 +5,21 @@
 # ldconfig trigger), the framework for developers (libwizardframework-dev),
 # the reference (wizardframework-doc: HTML and a Qt help file) and the
 # program (formtestawizard).
+#
+# The three packages of the framework carry the framework's version
+# (WizardFramework_VERSION), the program's package the program's
+# (PROJECT_VERSION). A CPack run gives all its packages one version, so the
+# program's package is made by a second run, with a configuration of its
+# own (CPackConfigProgram.cmake), which the first starts when it is done:
+# one `cpack -G DEB` still makes all four.
+#
+# The packages install into /usr, so they are made from a tree configured
+# for /usr, whose libraries GNUInstallDirs puts in the multiarch folder as
+# Debian's rules want; cpack refuses a tree configured for another prefix.
 set(CPACK_PACKAGE_NAME formtestawizard)
 set(CPACK_PACKAGE_VENDOR "The Form Testa Wizard developers")
 set(CPACK_PACKAGE_CONTACT "The Form Testa Wizard developers <maintainers@example.org>")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${WizardFramework_VERSION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Executables and shared libraries lose their debugging symbols, as Debian
@@ -30,7 +41,7 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/widgets ${PROJECT_BINARY_DIR}/wizard)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
-  "libwizardframework${WizardFramework_SOVERSION} (= ${PROJECT_VERSION}), qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+  "libwizardframework${WizardFramework_SOVERSION} (>= ${WizardFramework_VERSION}), qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 # A Wayland desktop runs the program natively with Qt's Wayland plugin,
 # rather than through XWayland.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland")
@@ -58,8 +69,8 @@ a page. This package holds the shared libraries.")
 set(_control ${PROJECT_BINARY_DIR}/debian-control/${_runtime})
 file(MAKE_DIRECTORY ${_control})
 file(WRITE ${_control}/shlibs
-  "libWizardFramework ${WizardFramework_SOVERSION} ${_runtime} (>= ${PROJECT_VERSION})\n"
-  "libWizardFrameworkForms ${WizardFramework_SOVERSION} ${_runtime} (>= ${PROJECT_VERSION})\n")
+  "libWizardFramework ${WizardFramework_SOVERSION} ${_runtime} (>= ${WizardFramework_VERSION})\n"
+  "libWizardFrameworkForms ${WizardFramework_SOVERSION} ${_runtime} (>= ${WizardFramework_VERSION})\n")
 file(WRITE ${_control}/triggers "activate-noawait ldconfig\n")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${_runtime}.symbols ${_control}/symbols COPYONLY)
 # The trigger replaces the maintainer scripts that call ldconfig, which
@@ -71,7 +82,7 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_NAME libwizardframework-dev)
 set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_DEPENDS "${_runtime} (= ${PROJECT_VERSION}), qt6-base-dev (>= 6.4)")
+set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_DEPENDS "${_runtime} (= ${WizardFramework_VERSION}), qt6-base-dev (>= 6.4)")
 set(CPACK_DEBIAN_FRAMEWORK_PACKAGE_SUGGESTS "wizardframework-doc")
 set(CPACK_COMPONENT_FRAMEWORK_DESCRIPTION
   "multi-page wizard framework for Qt 6 Widgets (development files)
@@ -97,6 +108,10 @@ set(_packaged Runtime Framework Doc)
 if(WIZARD_BUILD_PROGRAM)
   list(APPEND _packaged Program)
 endif()
+set(_version_Runtime ${WizardFramework_VERSION})
+set(_version_Framework ${WizardFramework_VERSION})
+set(_version_Doc ${WizardFramework_VERSION})
+set(_version_Program ${PROJECT_VERSION})
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
 set(CPACK_COMPONENTS_ALL)
 
@@ -120,8 +135,8 @@ foreach(_component IN LISTS _packaged)
   file(MAKE_DIRECTORY ${_debdoc}/${_pkg})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/debian-copyright.in ${_debdoc}/${_pkg}/copyright @ONLY)
   file(WRITE ${_debdoc}/${_pkg}/changelog
-    "${_pkg} (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
-    "  * Release ${PROJECT_VERSION}.\n\n"
+    "${_pkg} (${_version_${_component}}) unstable; urgency=medium\n\n"
+    "  * Release ${_version_${_component}}.\n\n"
     " -- ${CPACK_PACKAGE_CONTACT}  ${_released}\n")
   # gzip -9n: no name or time stamp in the header, as Debian asks.
   add_custom_command(OUTPUT ${_debdoc}/${_pkg}/changelog.gz
@@ -149,5 +164,30 @@ install(FILES ${PROJECT_BINARY_DIR}/docs/WizardFramework.qch
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_FRAMEWORK_PACKAGE_NAME}/examples
   COMPONENT DebianFramework EXCLUDE_FROM_ALL)
+
+# The framework's packages in this run; the program's in the second, which
+# the first starts after its own packages (CPACK_POST_BUILD_SCRIPTS), into
+# the same folder. At cpack time, per generator: the refusal of a tree not
+# configured for /usr (CPackProject.cmake).
+set(_program_components)
+foreach(_component IN LISTS CPACK_COMPONENTS_ALL)
+  if(_component MATCHES "Program$")
+    list(APPEND _program_components ${_component})
+  endif()
+endforeach()
+set(CPACK_WIZARD_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProject.cmake)
+if(_program_components)
+  list(REMOVE_ITEM CPACK_COMPONENTS_ALL ${_program_components})
+  set(CPACK_WIZARD_CPACK_COMMAND ${CMAKE_CPACK_COMMAND})
+  set(CPACK_WIZARD_PROGRAM_CONFIG ${PROJECT_BINARY_DIR}/CPackConfigProgram.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackProgram.cmake)
+  file(WRITE ${CPACK_WIZARD_PROGRAM_CONFIG}
+    "# The program's package, with the program's version (cmake/Packaging.cmake).\n"
+    "include(\"${PROJECT_BINARY_DIR}/CPackConfig.cmake\")\n"
+    "set(CPACK_PACKAGE_VERSION \"${PROJECT_VERSION}\")\n"
+    "set(CPACK_COMPONENTS_ALL \"${_program_components}\")\n"
+    "set(CPACK_POST_BUILD_SCRIPTS \"\")\n")
+endif()
 
 include(CPack)

@@ -32,3 +32,7 @@ endif()
 if(cpack MATCHES "CPACK_COMPONENTS_ALL \"[^\"]*Program" OR NOT cpack MATCHES "CPACK_COMPONENTS_ALL \"[^\"]*Framework")
   message(FATAL_ERROR "WIZARD_BUILD_PROGRAM=OFF: CPack components are wrong")
 endif()
+# Nor the second run that makes the program's package.
+if(EXISTS "${BINARY}/CPackConfigProgram.cmake" OR cpack MATCHES "CPACK_POST_BUILD_SCRIPTS")
+  message(FATAL_ERROR "WIZARD_BUILD_PROGRAM=OFF still makes a package of the program")
+endif()

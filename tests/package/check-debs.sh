@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Usage: check-debs.sh BUILD_DIR OUT_DIR APP_ID VERSION SOVERSION SOURCE_DIR
+# Usage: check-debs.sh BUILD_DIR OUT_DIR APP_ID PROGRAM_VERSION LIBRARY_VERSION SOVERSION SOURCE_DIR
 #
 # Builds the Debian packages of BUILD_DIR with cpack into OUT_DIR and checks
 # them as a desktop user's and a developer's apt would see them: the control
@@ -8,9 +8,13 @@
 # files (dpkg-deb --contents), the shared library package's shlibs, symbols
 # (against dpkg-gensymbols on the packaged libraries) and ldconfig trigger,
 # the Qt help file, the desktop entry inside, and lintian with no error and
-# no warning.
+# no warning. The framework's three packages carry the framework's version,
+# the program's its own; the libraries lie in the multiarch folder.
+#
+# The packages come from a tree configured for /usr: in another tree cpack
+# must refuse, and the rest is skipped (exit 77).
 set -euo pipefail
-build=$1 out=$2 id=$3 version=$4 soversion=$5 src=$6
+build=$1 out=$2 id=$3 version=$4 libversion=$5 soversion=$6 src=$7
 failures=0
 fail() {
   echo "FAILED: $*" >&2
@@ -19,6 +23,17 @@ fail() {
 
 rm -rf "$out"
 mkdir -p "$out"
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [[ $prefix != /usr && $prefix != /usr/ ]]; then
+  if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+    ! tr -s ' \n' '  ' <"$out/cpack.log" | grep -q 'configured for /usr'; then
+    cat "$out/cpack.log" >&2
+    echo "FAILED: cpack made Debian packages from a tree configured for $prefix" >&2
+    exit 1
+  fi
+  echo "cpack refuses this tree, configured for $prefix; the packages are checked in a tree configured for /usr"
+  exit 77
+fi
 # The reference goes into the developers' package.
 if ! cmake --build "$build" --target docs >"$out/docs.log" 2>&1; then
   cat "$out/docs.log" >&2
@@ -29,10 +44,11 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log
   exit 1
 fi
 arch=$(dpkg --print-architecture)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 prog=$out/formtestawizard_${version}_${arch}.deb
-lib=$out/libwizardframework${soversion}_${version}_${arch}.deb
-dev=$out/libwizardframework-dev_${version}_${arch}.deb
-doc=$out/wizardframework-doc_${version}_all.deb
+lib=$out/libwizardframework${soversion}_${libversion}_${arch}.deb
+dev=$out/libwizardframework-dev_${libversion}_${arch}.deb
+doc=$out/wizardframework-doc_${libversion}_all.deb
 for deb in "$prog" "$lib" "$dev" "$doc"; do
   [[ -f $deb ]] || { ls "$out" >&2; echo "FAILED: no $deb" >&2; exit 1; }
 done
@@ -54,16 +70,21 @@ done
 [[ $(field "$prog" Recommends) == *qt6-wayland* ]] ||
   fail "formtestawizard does not recommend qt6-wayland (Recommends: $(field "$prog" Recommends))"
 grep -qxF "libwizardframework$soversion" <<<"$names" || fail "formtestawizard does not depend on libwizardframework$soversion"
+[[ $(field "$prog" Depends) == *"libwizardframework$soversion (>= $libversion)"* ]] ||
+  fail "formtestawizard does not depend on the library package's version $libversion (Depends: $(field "$prog" Depends))"
 [[ $(field "$dev" Depends) == *qt6-base-dev* ]] || fail "libwizardframework-dev does not depend on qt6-base-dev"
-[[ $(field "$dev" Depends) == *"libwizardframework$soversion (= $version)"* ]] ||
+[[ $(field "$dev" Depends) == *"libwizardframework$soversion (= $libversion)"* ]] ||
   fail "libwizardframework-dev does not depend on its library package's very version (Depends: $(field "$dev" Depends))"
 echo "libwizardframework$soversion Depends: $(field "$lib" Depends)"
 libnames=$(depends "$lib")
 for pkg in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qxF "$pkg" <<<"$libnames" || fail "libwizardframework$soversion does not depend on $pkg"
 done
+# Each package's version: the program's, and the framework's for its three.
 for deb in "$prog" "$lib" "$dev" "$doc"; do
-  [[ $(field "$deb" Version) == "$version" ]] || fail "$deb: version $(field "$deb" Version)"
+  want=$libversion
+  [[ $deb == "$prog" ]] && want=$version
+  [[ $(field "$deb" Version) == "$want" ]] || fail "$deb: version $(field "$deb" Version), not $want"
   want=$arch
   [[ $deb == "$doc" ]] && want=all
   [[ $(field "$deb" Architecture) == "$want" ]] || fail "$deb: architecture $(field "$deb" Architecture)"
@@ -105,7 +126,8 @@ expect_files "$prog" \
   "^usr/share/doc/formtestawizard/copyright$" \
   "^usr/share/doc/formtestawizard/changelog\.gz$" \
   "^usr/share/man/man1/FormTestaWizard\.1\.gz$"
-libdir="usr/lib/([a-z0-9_-]+/)?"
+# The multiarch folder, as Debian's rules want for /usr.
+libdir="usr/lib/$multiarch/"
 expect_files "$lib" \
   "^${libdir}libWizardFramework\.so\.$soversion$" \
   "^${libdir}libWizardFramework\.so\.$soversion\.[0-9]+\.[0-9]+$" \
@@ -148,7 +170,7 @@ for f in shlibs symbols triggers; do
 done
 grep -qx 'activate-noawait ldconfig' "$control/triggers" || fail "libwizardframework$soversion does not trigger ldconfig"
 for l in libWizardFramework libWizardFrameworkForms; do
-  grep -qx "$l $soversion libwizardframework$soversion (>= $version)" "$control/shlibs" ||
+  grep -qx "$l $soversion libwizardframework$soversion (>= $libversion)" "$control/shlibs" ||
     fail "the shlibs file has no line for $l"
 done
 # The symbols file is the one in the sources, and dpkg-gensymbols finds the
@@ -161,7 +183,7 @@ cmp -s "$control/symbols" "$src/packaging/libwizardframework$soversion.symbols" 
 libroot=$out/lib-root
 dpkg-deb -x "$lib" "$libroot"
 mapfile -t packaged < <(find "$libroot" -name 'libWizardFramework*.so.*.*.*' -type f)
-(cd "$libroot" && dpkg-gensymbols -plibwizardframework$soversion -v"$version" -c0 \
+(cd "$libroot" && dpkg-gensymbols -plibwizardframework$soversion -v"$libversion" -c0 \
   -I"$src/packaging/libwizardframework$soversion.symbols" "${packaged[@]/#/-e}" -O"$out/symbols.generated" >/dev/null)
 # symbol_names FILE: the symbols a symbols file lists, without versions.
 symbol_names() { sed -n 's/^ \([^ ]*\) .*/\1/p' "$1" | grep -Ev '^(__odr_asan|_ZT[IS][0-9]+Q[A-Z])' | sort; }

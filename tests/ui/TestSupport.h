@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Helpers shared by the ui and wizard unit tests: recording the exceptions
-// the guarded dispatch reports, flushing deferred deletes, and checking that
-// a test left no window behind.
+// Helpers shared by the unit tests of the forms layer and the form-based
+// wizard: recording the exceptions the guarded dispatch reports, and checking
+// that a test freed its forms and left no window behind. What needs Qt alone
+// (deferred deletes, the windows left) is in tests/support/Leftovers.h.
 #pragma once
+
+#include "Leftovers.h"
 
 #include <WizardFramework/ui/Events.h>
 #include <WizardFramework/ui/Forms.h>
@@ -39,22 +42,12 @@ private:
     QStringList FMessages;
 };
 
-inline void processDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Frees every form, then lists whatever top-level widget is still alive.
 inline QStringList freeAllAndListLeftovers()
 {
     processDeferredDeletes();
     WizardFramework::ui::TForm::FreeAll();
-    processDeferredDeletes();
-    QStringList left;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        left << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ')
-                    + w->objectName();
-    return left;
+    return listLeftovers();
 }
 
 } // namespace testsupport

@@ -3,17 +3,15 @@
 // and by flags (whatever the buttons' texts), history through a branch
 // change, completeness and validation, Enter, Escape and the close box,
 // focus after a page change, size from content and style, a window placed
-// once before it shows and never moved after, the size grip asked for, any
-// widget as a page, the Portuguese translation, and what screen readers hear.
+// once before it shows and never moved after, the size grip asked for, the
+// Portuguese translation, and what screen readers hear. (Any widget as a
+// page, a form of the forms layer among them, is in tst_wizard_formsprogram.)
 #include "PaintCounter.h"
 #include "EditPage.h"
-#include "TestSupport.h"
-#include "ui_contactpage.h"
+#include "Leftovers.h"
 
 #include <WizardFramework/Wizard>
 #include <WizardFramework/WizardPage>
-#include <WizardFramework/ui/Forms.h>
-#include <WizardFramework/ui/StdCtrls.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -146,7 +144,7 @@ private Q_SLOTS:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<Wizard *>(w))
                 QFAIL("a wizard was left behind");
-        TESTSUPPORT_CHECK_CLEAN(log);
+        TESTSUPPORT_CHECK_NO_LEFTOVERS();
     }
 
     void buttonsFollowThePagesPlace_data()
@@ -839,37 +837,6 @@ private Q_SLOTS:
         QVERIFY2(delta.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(delta.x()).arg(delta.y())));
     }
 
-    void anyWidgetIsAPage()
-    {
-        // A plain widget with Qt layouts, a Designer form and a form of the
-        // framework's own layer.
-        Wizard w;
-        w.addPage(editPage(QStringLiteral("plain")), QStringLiteral("plain"));
-        auto *designed = new QWidget;
-        Ui::ContactPage ui;
-        ui.setupUi(designed);
-        w.addPage(designed, QStringLiteral("designed"));
-        auto *form = new WizardFramework::ui::TForm;
-        auto *formEdit = new WizardFramework::ui::TEdit(form);
-        WizardFramework::ui::SetBounds(formEdit, 8, 8, 120, 21);
-        w.addPage(form, QStringLiteral("form"));
-        w.setPageDescription(designed, QStringLiteral("How to reach you"));
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-
-        clickButton(w, Wizard::NextButton);
-        QVERIFY(designed->isVisible());
-        QCOMPARE(QApplication::focusWidget(), ui.email);
-        QTest::keyClicks(ui.email, QStringLiteral("ana@example.org"));
-        QCOMPARE(ui.email->text(), QStringLiteral("ana@example.org"));
-        clickButton(w, Wizard::NextButton);
-        QVERIFY(form->isVisible());
-        QVERIFY(!form->isWindow());
-        QCOMPARE(QApplication::focusWidget(), formEdit);
-        QCOMPARE(shown(w), QStringLiteral("CB.F"));
-        QVERIFY(log.messages().isEmpty());
-    }
-
     void aPageFreedByItsOwnerLeavesTheWizard()
     {
         Wizard w;
@@ -1178,9 +1145,6 @@ private Q_SLOTS:
         bar->setValue(501); // the same length: nothing to paint
         QCOMPARE(paints.count(), quint64(1));
     }
-
-private:
-    testsupport::ExceptionLog log;
 };
 
 QTEST_MAIN(tst_WizardDialog)

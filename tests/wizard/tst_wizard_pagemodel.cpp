@@ -5,12 +5,11 @@
 // start page, restart), commit pages, titles, per-page button texts,
 // removing pages, and the hooks' calls into the application under
 // reentrancy.
-#include "TestSupport.h"
-
 #include <WizardFramework/Wizard>
 #include <WizardFramework/WizardPage>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The wizard as drawn: a page docked, grabbed on the offscreen platform and
 // saved next to the test executable (wizard-offscreen.png) for a human look.
+#include "Fits.h"
 #include "WizardTestSupport.h"
 
 #include <QFile>
@@ -70,7 +71,12 @@ void TestWizardScreenshot::pageAndButtonsAreDrawnWhereTheyBelong()
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/wizard-offscreen.png");
     QVERIFY(img.save(path));
     qInfo("saved %s", qPrintable(path));
-    QCOMPARE(img.size(), QSize(743, 548));
+    // Whatever size the font and the style give it: nothing cut off, and
+    // the whole window on the screen.
+    const QStringList clipped = testsupport::clippedControls(FWizard);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    const QString offScreen = testsupport::offScreen(FWizard);
+    QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen));
 
     const QColor face = WizardFramework::ui::BtnFace();
     const auto onPanel = [&](QWidget *w) { return QRect(w->mapTo(FWizard, QPoint(0, 0)), w->size()); };
