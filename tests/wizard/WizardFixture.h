@@ -8,6 +8,7 @@
 #include <WizardFramework/Wizard>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -51,3 +52,12 @@ struct Fixture {
 };
 
 } // namespace testsupport
+
+// Fails the test function when a wizard outlived it: each test deletes
+// what it made, and a wizard left behind would take the next one's focus.
+#define TESTSUPPORT_CHECK_NO_WIZARD_LEFT()                                                                    \
+    do {                                                                                                      \
+        for (QWidget *left_ : QApplication::topLevelWidgets())                                               \
+            if (qobject_cast<WizardFramework::Wizard *>(left_))                                               \
+                QFAIL("a wizard was left behind");                                                            \
+    } while (false)

@@ -5,6 +5,7 @@
 // keep their places, Tab along the row, a page change that a screen reader
 // can follow, pages with height-for-width, action buttons, and the banner's
 // text in light, dark and right-to-left.
+#include "WizardFixture.h"
 #include "Contrast.h"
 
 #include "widgets/WizardBanner_p.h"
@@ -182,9 +183,7 @@ private Q_SLOTS:
     {
         QApplication::setFont(QFont());
         QApplication::setLayoutDirection(Qt::LeftToRight);
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Wizard *>(w))
-                QFAIL("a wizard was left behind");
+        TESTSUPPORT_CHECK_NO_WIZARD_LEFT();
     }
 
     // Every label whole (scrolled to, maybe, but never cut) and every button

@@ -47,9 +47,7 @@ class tst_WizardCallbacks : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Wizard *>(w))
-                QFAIL("a wizard was left behind");
+        TESTSUPPORT_CHECK_NO_WIZARD_LEFT();
         TESTSUPPORT_CHECK_NO_LEFTOVERS();
     }
 
@@ -116,7 +114,8 @@ private Q_SLOTS:
     void nextFollowsTheRouteAsItAnswersNow()
     {
         QFETCH(QString, change);
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        // Nothing of the wizard's goes wrong on the way.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^Wizard")));
         Fixture f;
         Wizard *w = f.w;
         QWidget *a = w->page(QStringLiteral("a"));

@@ -6,6 +6,7 @@
 // once before it shows and never moved after, the size grip asked for, the
 // Portuguese translation, and what screen readers hear. (Any widget as a
 // page, a form of the forms layer among them, is in tst_wizard_formsprogram.)
+#include "WizardFixture.h"
 #include "PaintCounter.h"
 #include "EditPage.h"
 #include "Leftovers.h"
@@ -141,9 +142,7 @@ class tst_WizardDialog : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Wizard *>(w))
-                QFAIL("a wizard was left behind");
+        TESTSUPPORT_CHECK_NO_WIZARD_LEFT();
         TESTSUPPORT_CHECK_NO_LEFTOVERS();
     }
 

@@ -87,9 +87,7 @@ class tst_WizardInFormsProgram : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Wizard *>(w))
-                QFAIL("a wizard was left behind");
+        TESTSUPPORT_CHECK_NO_WIZARD_LEFT();
         TESTSUPPORT_CHECK_CLEAN(log);
     }
 

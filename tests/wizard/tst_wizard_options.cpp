@@ -5,7 +5,7 @@
 // wizard-wide button texts, window flags and the properties' change
 // signals; and the application's code behind each of them changing the
 // wizard under its feet.
-#include "DialogButtons.h"
+#include "WizardFixture.h"
 #include "EditPage.h"
 
 #include <WizardFramework/Wizard>
@@ -25,7 +25,7 @@
 #include <memory>
 
 using testsupport::editPage;
-using testsupport::shownButtons;
+using testsupport::shown;
 using WizardFramework::Wizard;
 using WizardFramework::WizardPage;
 
@@ -97,9 +97,7 @@ private Q_SLOTS:
     void init() { hooks.clear(); }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Wizard *>(w))
-                QFAIL("a wizard was left behind");
+        TESTSUPPORT_CHECK_NO_WIZARD_LEFT();
     }
 
     // Which buttons each page of a three-page wizard shows under an option.
@@ -132,7 +130,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (const QString &expected : {first, middle, last}) {
-            QCOMPARE(shownButtons(w), expected);
+            QCOMPARE(shown(w), expected);
             QCOMPARE(w.isButtonShown(Wizard::HelpButton), option == Wizard::HaveHelpButton);
             w.next();
         }
@@ -277,12 +275,12 @@ private Q_SLOTS:
             QCOMPARE(w.isAppropriate(w.page(alias)), !inappropriate.contains(alias));
         w.show();
         if (expected == QLatin1String("finish")) {
-            QCOMPARE(shownButtons(w), QStringLiteral("C..F"));
+            QCOMPARE(shown(w), QStringLiteral("C..F"));
             w.next();
             QCOMPARE(w.currentAlias(), QStringLiteral("a"));
             return;
         }
-        QCOMPARE(shownButtons(w), QStringLiteral("C.N."));
+        QCOMPARE(shown(w), QStringLiteral("C.N."));
         w.next();
         QCOMPARE(w.currentAlias(), expected);
     }
@@ -294,11 +292,11 @@ private Q_SLOTS:
         Wizard w;
         addPages(w, 2);
         w.show();
-        QCOMPARE(shownButtons(w), QStringLiteral("C.N."));
+        QCOMPARE(shown(w), QStringLiteral("C.N."));
         w.setAppropriate(w.page(QStringLiteral("b")), false);
-        QCOMPARE(shownButtons(w), QStringLiteral("C..F"));
+        QCOMPARE(shown(w), QStringLiteral("C..F"));
         w.setAppropriate(w.page(QStringLiteral("b")), true);
-        QCOMPARE(shownButtons(w), QStringLiteral("C.N."));
+        QCOMPARE(shown(w), QStringLiteral("C.N."));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setAppropriate: the widget is not a page"));
         QWidget stray;
         w.setAppropriate(&stray, false);
@@ -550,7 +548,7 @@ private Q_SLOTS:
         if (property == "commitPage")
             QCOMPARE(w.button(Wizard::NextButton)->text(), QStringLiteral("Co&mmit"));
         if (property == "finalPage")
-            QCOMPARE(shownButtons(w), QStringLiteral("C.NF"));
+            QCOMPARE(shown(w), QStringLiteral("C.NF"));
         if (property == "title")
             QCOMPARE(w.pageTitle(a), value.toString());
     }

@@ -5,6 +5,8 @@
 // start page, restart), commit pages, titles, per-page button texts,
 // removing pages, and the hooks' calls into the application under
 // reentrancy.
+#include "WizardFixture.h"
+
 #include <WizardFramework/Wizard>
 #include <WizardFramework/WizardPage>
 
@@ -198,9 +200,7 @@ private Q_SLOTS:
     void init() { hookLog.clear(); }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Wizard *>(w))
-                QFAIL("a wizard was left behind");
+        TESTSUPPORT_CHECK_NO_WIZARD_LEFT();
     }
 
     // ------------------------------------------------------------ fields
