@@ -571,6 +571,12 @@ private Q_SLOTS:
         QTest::newRow("the replaced page's destruction deletes the wizard") << "replaced deletes wizard"
                                                                             << "deleted";
         QTest::newRow("the replaced page's destruction removes the new one") << "replaced removes new" << "b";
+        // The route asked because something changed, not on Next. (Not
+        // deleting the wizard from a field's change: that deletes the editor
+        // inside its own signal, which Qt itself does not survive.)
+        QTest::newRow("the route asked on a field's change removes the page") << "field route removes a" << "b";
+        QTest::newRow("the route asked by setAppropriate() deletes the wizard") << "appropriate route deletes wizard"
+                                                                               << "deleted";
     }
     void callbacksThatChangeTheWizard()
     {
@@ -622,6 +628,27 @@ private Q_SLOTS:
         } else if (hook == QLatin1String("start deletes wizard")) {
             connect(w, &Wizard::startPageChanged, w, deleteWizard);
             w->setStartPage(QStringLiteral("b"));
+        } else if (hook.startsWith(QLatin1String("field route"))) {
+            // On a page that stays: the editor outlives its own signal.
+            auto *edit = new QLineEdit(w->page(QStringLiteral("c")));
+            w->registerField(QStringLiteral("name"), edit);
+            bool armed = false;
+            w->setRoute([&](const QString &) {
+                if (std::exchange(armed, false))
+                    w->removePage(QStringLiteral("a"));
+                return QString();
+            });
+            armed = true;
+            edit->setText(QStringLiteral("x"));
+            QVERIFY(!armed); // the change asked the route
+        } else if (hook == QLatin1String("appropriate route deletes wizard")) {
+            w->setRoute([&](const QString &) {
+                if (!once)
+                    deleteWizard();
+                once = false;
+                return QString();
+            });
+            w->setAppropriate(w->page(QStringLiteral("b")), false);
         } else if (hook == QLatin1String("replaced deletes wizard")) {
             // Not in the wizard's context: the wizard lets go of the old page first.
             QObject::connect(a, &QObject::destroyed, deleteWizard);
