@@ -534,7 +534,14 @@ bool Wizard::Private::validate(const QString &from)
     }
     if (ok)
         return true;
-    if (QApplication::focusWidget() == focusBefore.data())
+    // The person stays where they were: a focus on the page (the field
+    // Enter was pressed in, or the one the check put it on) stays there, so
+    // the next keystrokes correct that field. Only a focus the check left
+    // on a button (Next clicked) goes to the page's first field.
+    const QWidget *focus = QApplication::focusWidget();
+    const Page *p = find(from);
+    const bool onPage = focus && p && p->widget && p->widget->isAncestorOf(focus);
+    if (!onPage && focus == focusBefore.data())
         focusFirst();
     return false;
 }

@@ -446,6 +446,50 @@ private Q_SLOTS:
         QCOMPARE(changed.count() + accepted.count(), 1);
     }
 
+    // By keyboard: Enter in a field whose check fails leaves the person
+    // where they were, so what they type next corrects that field and no
+    // other.
+    void aFailedCheckKeepsTheFocusWhereThePersonIs_data()
+    {
+        QTest::addColumn<int>("enterIn"); // the field Enter is pressed in
+        QTest::addColumn<bool>("movesFocus"); // the check puts the focus on the bad field (1)
+        QTest::addColumn<int>("typedInto"); // the field the next keystrokes reach
+        QTest::newRow("in the bad field, the check focuses it") << 1 << true << 1;
+        QTest::newRow("in the bad field, the check moves nothing") << 1 << false << 1;
+        QTest::newRow("in another field, the check focuses the bad one") << 0 << true << 1;
+        QTest::newRow("in another field, the check moves nothing") << 0 << false << 0;
+    }
+    void aFailedCheckKeepsTheFocusWhereThePersonIs()
+    {
+        QFETCH(int, enterIn);
+        QFETCH(bool, movesFocus);
+        QFETCH(int, typedInto);
+        Wizard w;
+        w.addPage(editPage(QStringLiteral("mail"), 2), QStringLiteral("mail"));
+        addPages(w, 1);
+        QWidget *page = w.page(QStringLiteral("mail"));
+        w.setPageValidator(page, [&] {
+            const bool ok = edit(page, 1)->text().contains(QLatin1Char('@'));
+            if (!ok && movesFocus)
+                edit(page, 1)->setFocus(Qt::OtherFocusReason);
+            return ok;
+        });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClicks(edit(page, 0), QStringLiteral("Ana"));
+        // Clicked into, not tabbed into: a tab would select the whole text.
+        edit(page, 1)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(edit(page, 1), QStringLiteral("ana.example.org"));
+        edit(page, enterIn)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(edit(page, enterIn), Qt::Key_Return);
+        QCOMPARE(w.currentAlias(), QStringLiteral("mail"));
+        QCOMPARE(QApplication::focusWidget(), edit(page, typedInto));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
+        QCOMPARE(edit(page, 0)->text(), typedInto == 0 ? QStringLiteral("Ana!") : QStringLiteral("Ana"));
+        QCOMPARE(edit(page, 1)->text(),
+                 typedInto == 1 ? QStringLiteral("ana.example.org!") : QStringLiteral("ana.example.org"));
+    }
+
     void theDialogsResult_data()
     {
         QTest::addColumn<QString>("how");
