@@ -138,8 +138,9 @@ public:
     /// the wizard; when it was on show, the page before it in the history
     /// shows.
     /// \code
-    /// if (!wizard.addPage(new AddressPage, QStringLiteral("address"), 1))
-    ///     return; // refused: the page is still ours (here, leaked on purpose)
+    /// auto *address = new AddressPage;
+    /// if (!wizard.addPage(address, QStringLiteral("address"), 1))
+    ///     delete address; // refused: the page is still ours
     /// \endcode
     bool addPage(QWidget *page, const QString &alias, int level = 0);
     /// Puts @p page in the place of the page named @p alias (or adds it,
@@ -198,8 +199,10 @@ public:
     void setCommitPage(QWidget *page, bool commitPage);
     bool isCommitPage(const QWidget *page) const; ///< What setCommitPage() set.
     /// Runs @p check on Next and Finish (validateCurrentPage()); when it
-    /// returns false the wizard stays on the page. An empty function
-    /// removes the check.
+    /// returns false the wizard stays on the page, and the focus where it is
+    /// on the page (the field Enter was pressed in, or the one @p check
+    /// focused); a focus left on a button goes to the page's first field.
+    /// An empty function removes the check.
     void setPageValidator(QWidget *page, std::function<bool()> check);
     /// Whether @p page is appropriate (KAssistantDialog's word): a page that
     /// is not is passed over where Next follows the order the pages were
