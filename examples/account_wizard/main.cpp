@@ -203,6 +203,8 @@ int main(int argc, char **argv)
         return QString();
     });
 
+    // Once the account is created there is nothing left to cancel.
+    wizard.setOption(Wizard::NoCancelButtonOnLastPage);
     // Help for the page on show, without blocking the wizard.
     wizard.setHelpButtonVisible(true);
     QObject::connect(&wizard, &Wizard::helpRequested, &wizard, [&] {

@@ -164,10 +164,11 @@ void drive()
            QStringLiteral("the summary tells what will be created"));
     expect(!w->progressBar()->isVisibleTo(w), QStringLiteral("nothing is created before the commit"));
 
-    // Committed: the work runs with the bar; there is no way back.
+    // Committed: the work runs with the bar; there is no way back, and
+    // nothing left to cancel.
     click(w->button(Wizard::NextButton));
-    expect(w->currentAlias() == QLatin1String("create") && buttons(w) == QLatin1String("C..F"),
-           QStringLiteral("the last page, without Back: ") + w->currentAlias() + buttons(w));
+    expect(w->currentAlias() == QLatin1String("create") && buttons(w) == QLatin1String("...F"),
+           QStringLiteral("the last page, without Back or Cancel: ") + w->currentAlias() + buttons(w));
     expect(w->progressBar()->isVisibleTo(w) && w->progressBar()->value() == w->progressBar()->maximum(),
            QStringLiteral("the progress bar ran to its end"));
 
