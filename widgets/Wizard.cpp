@@ -357,13 +357,11 @@ struct Wizard::Private {
     void showTexts(bool force = false);
     void applyButtonTexts(bool force = false);
     void enter(const QString &alias, bool askRoute);
-    void failClosed(const QString &message);
     void updateButtons();
     void focusFirst();
     void orderTabs();
     QSize room() const;
     QSize roomForPages() const;
-    void setCaption(Button which, const QString &text);
     void retranslate();
     void followStyleMargins();
     void forget(QObject *page);
@@ -785,20 +783,12 @@ void Wizard::Private::applyButtonTexts(bool force)
             //: cannot be returned to.
             text = Wizard::tr("Co&mmit");
         if (text.isEmpty())
-            text = customText[b];
-        if (text.isEmpty())
-            text = defaultText(Button(b));
+            text = wizardText(b);
+        // Screen readers hear the caption without its marks: the buttons'
+        // interface makes that name from it (buttonFactory).
         if (force || buttons[b]->text() != text)
-            setCaption(Button(b), text);
+            buttons[b]->setText(text);
     }
-}
-
-void Wizard::Private::failClosed(const QString &message)
-{
-    qCWarning(lcWizard).noquote() << message;
-    decision.from = currentAlias();
-    decision.failed = true;
-    updateButtons();
 }
 
 // ---------------------------------------------------------------- buttons and focus
@@ -906,9 +896,10 @@ QSize Wizard::Private::room() const
 QSize Wizard::Private::roomForPages() const
 {
     const QSize all = room();
-    const int margin = q->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, q);
-    const int chrome = banner->minimumSizeHint().height() + 2 * margin + buttonRow->leastHeight();
-    return QSize(std::max(0, all.width() - 2 * margin), std::max(0, all.height() - chrome));
+    const QMargins margins = body->contentsMargins(); // the style's (followStyleMargins())
+    const int chrome =
+        banner->minimumSizeHint().height() + margins.top() + margins.bottom() + buttonRow->leastHeight();
+    return QSize(std::max(0, all.width() - margins.left() - margins.right()), std::max(0, all.height() - chrome));
 }
 
 // The pages and the button row inside the style's margins, and the row
@@ -918,13 +909,6 @@ void Wizard::Private::followStyleMargins()
     const int margin = q->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, q);
     body->setContentsMargins(margin, margin, margin, margin);
     buttonRow->layout()->setContentsMargins(0, margin, 0, 0);
-}
-
-// The caption as given; the name a screen reader speaks, without its
-// marks, the buttons' interface makes from it (buttonFactory).
-void Wizard::Private::setCaption(Button which, const QString &text)
-{
-    buttons[which]->setText(text);
 }
 
 void Wizard::Private::retranslate()
@@ -1830,8 +1814,6 @@ void Wizard::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-// Kept for the binary interface: the window manager owns the window once
-// it shows, and the wizard never moves it.
 void Wizard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::StyleChange) {

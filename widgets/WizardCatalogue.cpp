@@ -109,7 +109,7 @@ Q_CONSTRUCTOR_FUNCTION(registerCatalogueLoader)
 static void initWizardFrameworkResources()
 {
     Q_INIT_RESOURCE(wizard_assets);
-    Q_INIT_RESOURCE(wizard_translations);
+    initWizardFrameworkCatalogues();
 }
 
 namespace WizardFramework {
