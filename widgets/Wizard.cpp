@@ -313,6 +313,7 @@ struct Wizard::Private {
         if (p->*text == value)
             return;
         p->*text = value;
+        raiseBanner(titleOf(*p), descriptionOf(*p));
         if (p == current())
             showTexts();
     }
@@ -355,6 +356,16 @@ struct Wizard::Private {
     void adopt(Page &p, QWidget *widget);
     void detach(Page &p);
     void showTexts(bool force = false);
+    // The banner keeps room for the tallest page's texts at its width:
+    // worked out over every page when the width changes, raised when a
+    // page's texts change.
+    int tallestBanner(int width);
+    static QSize freeArea(const QScreen *screen);
+    void raiseBanner(const QString &title, const QString &description);
+    int bannerWidth = -1; // the width bannerFloor is for; -1: not worked out
+    int bannerFloor = 0;
+    int bannerCap = 0; // the most the floor may be, for the pages' sake
+    int bannerHeight = -1; // the banner's least height when the pages' room was last asked for
     void applyButtonTexts(bool force = false);
     void enter(const QString &alias, bool askRoute);
     void updateButtons();
@@ -744,6 +755,8 @@ void Wizard::Private::join(QWidget *page)
     const QPointer<WizardPage> watched(wp);
     Wizard *wizard = q;
     pd->changed = [wizard, watched] {
+        if (watched)
+            wizard->d->raiseBanner(watched->title(), watched->subTitle());
         if (watched && wizard->currentPage() == watched) {
             wizard->d->showTexts();
             wizard->d->updateButtons();
@@ -753,6 +766,33 @@ void Wizard::Private::join(QWidget *page)
         if (watched && q->currentPage() == watched)
             completeChanged();
     });
+}
+
+int Wizard::Private::tallestBanner(int width)
+{
+    if (width != bannerWidth) {
+        bannerWidth = width;
+        bannerFloor = 0;
+        for (const auto &p : pages)
+            bannerFloor = std::max(bannerFloor, banner->heightFor(titleOf(*p), descriptionOf(*p), width));
+        // Never at the cost of the pages' room on a small screen: there the
+        // banner gives way, and is as tall as its page's texts alone.
+        const QMargins margins = body->contentsMargins();
+        bannerCap = room().height() - margins.top() - margins.bottom() - buttonRow->leastHeight()
+            - scroller->pagesMinimum().height();
+    }
+    return std::min(bannerFloor, bannerCap);
+}
+
+void Wizard::Private::raiseBanner(const QString &title, const QString &description)
+{
+    if (bannerWidth < 0)
+        return; // worked out over every page when next asked
+    const int height = banner->heightFor(title, description, bannerWidth);
+    if (height <= bannerFloor)
+        return;
+    bannerFloor = height;
+    banner->leastHeightChanged();
 }
 
 // The banner's title and description, and the buttons' texts, of the page
@@ -768,6 +808,12 @@ void Wizard::Private::showTexts(bool force)
     // are read instead.
     area->setAccessibleName(description.isEmpty() ? title : description);
     banner->setTitle(title);
+    // The pages' room is what the banner leaves: the area asks again for
+    // its least size when the banner's height changed.
+    if (const int height = banner->minimumSizeHint().height(); height != bannerHeight) {
+        bannerHeight = height;
+        scroller->updateGeometry();
+    }
     applyButtonTexts(force);
 }
 
@@ -888,7 +934,18 @@ QSize Wizard::Private::room() const
     QSize frame(2 * border, 2 * border + q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
     if (q->testAttribute(Qt::WA_WState_Created))
         frame = frame.expandedTo(q->frameGeometry().size() - q->geometry().size());
-    return (screen->availableGeometry().size() - frame).expandedTo(QSize(0, 0));
+    return (freeArea(screen) - frame).expandedTo(QSize(0, 0));
+}
+
+// The screen's area that no panel or dock takes. Wayland tells a client
+// nothing of the compositor's panels: its free area is the whole output.
+// There a tenth of the height is kept for them.
+QSize Wizard::Private::freeArea(const QScreen *screen)
+{
+    const QRect free = screen->availableGeometry();
+    if (free != screen->geometry() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return free.size();
+    return QSize(free.width(), free.height() - free.height() / 10);
 }
 
 // What the page area may take: the room less the banner, the margins and
@@ -1057,6 +1114,11 @@ Wizard::Wizard(QWidget *parent, Qt::WindowFlags flags)
     d->body->addWidget(d->buttonRow);
     layout->addLayout(d->body, 1);
     d->followStyleMargins();
+    d->banner->setLeastHeight([this](int width) { return d->tallestBanner(width); });
+    d->buttonRow->setRoomWidth([this] {
+        const QMargins margins = d->body->contentsMargins();
+        return d->room().width() - margins.left() - margins.right();
+    });
 
     d->pageWatch = new Watch(this, [this](QObject *page, QEvent *event) {
         if (event->type() == QEvent::ParentChange && static_cast<QWidget *>(page)->parentWidget() != d->area)
@@ -1093,6 +1155,9 @@ Wizard::Wizard(QWidget *parent, Qt::WindowFlags flags)
 
 Wizard::~Wizard()
 {
+    // They outlive this object's private part.
+    d->buttonRow->setRoomWidth({});
+    d->banner->setLeastHeight({});
     // The pages go with their parent, after this; nothing must react then.
     for (const auto &p : d->pages)
         d->detach(*p);
@@ -1155,6 +1220,7 @@ void Wizard::Private::adopt(Page &p, QWidget *widget)
     widget->installEventFilter(pageWatch);
     connect(widget, &QObject::destroyed, q, [this](QObject *o) { forget(o); });
     join(widget);
+    raiseBanner(titleOf(p), descriptionOf(p)); // a WizardPage may come with its texts
 }
 
 bool Wizard::setPage(const QString &alias, QWidget *page)
@@ -1777,6 +1843,7 @@ void Wizard::setVisible(bool visible)
         // would take two thirds of the screen's width at most, and then
         // wrap the banner's text into more lines than need be).
         ensurePolished();
+        d->buttonRow->fit(); // on the screen it opens on
         if (layout())
             layout()->activate();
         resize(sizeHint().expandedTo(minimumSize()).boundedTo(d->room()));
@@ -1816,6 +1883,10 @@ void Wizard::closeEvent(QCloseEvent *event)
 
 void Wizard::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+        d->bannerWidth = -1; // the texts take another room
+        d->banner->leastHeightChanged();
+    }
     if (event->type() == QEvent::StyleChange) {
         d->followStyleMargins();
         d->buttonRow->followStyle();

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
 
 #include <algorithm>
 #include <utility>
@@ -36,6 +38,33 @@ QLabel *textLabel(QWidget *parent)
     // to its hint, a costly text layout for a word-wrapped label.
     label->resize(0, 0);
     return label;
+}
+
+// The height @p label would take for @p text at @p width, worked out as
+// QLabel works out a word-wrapped text's, without setting it: a label
+// tells screen readers of each new text.
+int wrappedHeight(const QLabel *label, const QString &text, int width)
+{
+    if (text.isEmpty())
+        return 0;
+    const QMargins m = label->contentsMargins();
+    const int extra = 2 * label->margin();
+    const int w = std::max(1, width - extra - m.left() - m.right());
+    int height = 0;
+    const Qt::TextFormat format = label->textFormat();
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0); // as a label's
+        document.setHtml(text);
+        document.setTextWidth(w);
+        height = qCeil(document.size().height());
+    } else {
+        const int align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        const int flags = (align & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextWordWrap;
+        height = label->fontMetrics().boundingRect(0, 0, w, 2000, flags, text).height();
+    }
+    return height + extra + m.top() + m.bottom();
 }
 
 } // namespace
@@ -141,10 +170,38 @@ QWidget *WizardBanner::panel() const
 
 int WizardBanner::heightForWidth(int width) const
 {
-    const int texts = textsHeight(panelWidth(width) - m_inner.left() - m_inner.right());
+    const int own = framed(textsHeight(panelWidth(width) - m_inner.left() - m_inner.right()));
+    return m_least ? std::max(own, m_least(width)) : own;
+}
+
+// The banner's height around texts that tall.
+int WizardBanner::framed(int textsHeight) const
+{
     // The picture's logical height, whatever the screen's pixel ratio.
-    return std::max(m_outer.top() + m_inner.top() + texts + m_inner.bottom() + m_outer.bottom(),
+    return std::max(m_outer.top() + m_inner.top() + textsHeight + m_inner.bottom() + m_outer.bottom(),
                     m_picture->sizeHint().height());
+}
+
+int WizardBanner::heightFor(const QString &title, const QString &description, int width) const
+{
+    const int w = std::max(1, panelWidth(width) - m_inner.left() - m_inner.right());
+    const int t = title.isEmpty() ? 0 : wrappedHeight(titleLabel(), title, w);
+    const int d = wrappedHeight(m_description, description, w);
+    return framed(t + d + (t > 0 && d > 0 ? LineHeights::kSpacing : 0));
+}
+
+void WizardBanner::setLeastHeight(std::function<int(int)> least)
+{
+    m_least = std::move(least);
+    leastHeightChanged();
+}
+
+void WizardBanner::leastHeightChanged()
+{
+    if (testAttribute(Qt::WA_Resized))
+        refit();
+    else
+        updateGeometry();
 }
 
 // The title and description shown, one above the other, at @p width.

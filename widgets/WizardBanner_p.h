@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 namespace WizardFramework {
@@ -48,6 +50,15 @@ public:
     /// texts, and at least the picture's logical height.
     int heightForWidth(int width) const override;
     bool hasHeightForWidth() const override; ///< false: see the class's description.
+    /// The height the banner would need at @p width for other texts (another
+    /// page's), worked out without showing them.
+    int heightFor(const QString &title, const QString &description, int width) const;
+    /// The least height at a width, whatever the texts on show: the window
+    /// keeps room for the tallest page's texts, so that its buttons do not
+    /// move down from page to page.
+    void setLeastHeight(std::function<int(int width)> least);
+    /// What setLeastHeight()'s function answers has changed.
+    void leastHeightChanged();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -62,6 +73,7 @@ private:
     int panelWidth(int width) const;
     void textsChanged();
     int textsHeight(int width) const;
+    int framed(int textsHeight) const;
     struct LineHeights {
         int width = -1;
         int title = 0;
@@ -77,6 +89,7 @@ private:
     mutable QLabel *m_title = nullptr; // made on first use
     QLabel *m_description = nullptr;
     int m_height = -1; // what sizeHint() last answered
+    std::function<int(int)> m_least;
     QMargins m_outer; // the style's, around the panel
     QMargins m_inner; // the style's, around the texts on the panel
     mutable LineHeights m_heights[2];

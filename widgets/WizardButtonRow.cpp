@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -27,8 +28,13 @@ void keepRoomWhenHidden(QWidget *w)
 
 WizardButtonRow::WizardButtonRow(QWidget *parent)
     : QWidget(parent)
-    , m_layout(new QHBoxLayout(this))
+    , m_layout(new QVBoxLayout(this))
+    , m_top(new QHBoxLayout)
+    , m_bottom(new QHBoxLayout)
 {
+    // An empty line takes no room, nor any spacing.
+    m_layout->addLayout(m_top);
+    m_layout->addLayout(m_bottom);
 }
 
 WizardButtonRow::~WizardButtonRow() = default;
@@ -79,9 +85,10 @@ QList<QAbstractButton *> WizardButtonRow::actionButtons() const
 QList<QAbstractButton *> WizardButtonRow::buttonsInRowOrder() const
 {
     QList<QAbstractButton *> out;
-    for (int i = 0; i < m_layout->count(); ++i)
-        if (auto *b = qobject_cast<QAbstractButton *>(m_layout->itemAt(i)->widget()))
-            out << b;
+    for (const QHBoxLayout *line : {m_top, m_bottom})
+        for (int i = 0; i < line->count(); ++i)
+            if (auto *b = qobject_cast<QAbstractButton *>(line->itemAt(i)->widget()))
+                out << b;
     return out;
 }
 
@@ -91,12 +98,74 @@ QList<QAbstractButton *> WizardButtonRow::buttonsInRowOrder() const
 // less than the least height the row's layout takes from it.
 int WizardButtonRow::leastHeight() const
 {
-    int height = 0;
-    for (int i = 0; i < m_layout->count(); ++i)
-        if (const QWidget *w = m_layout->itemAt(i)->widget(); w && !w->isHidden())
-            height = std::max({height, w->sizeHint().height(), w->minimumHeight()});
+    const auto lineHeight = [](const QHBoxLayout *line) {
+        int height = 0;
+        for (int i = 0; i < line->count(); ++i)
+            if (const QWidget *w = line->itemAt(i)->widget(); w && !w->isHidden())
+                height = std::max({height, w->sizeHint().height(), w->minimumHeight()});
+        return height;
+    };
+    const int top = lineHeight(m_top);
+    const int bottom = lineHeight(m_bottom);
+    int height = top + bottom;
+    if (top > 0 && bottom > 0)
+        height += m_layout->spacing();
     const QMargins m = m_layout->contentsMargins();
     return height + m.top() + m.bottom();
+}
+
+void WizardButtonRow::setRoomWidth(std::function<int()> room)
+{
+    m_room = std::move(room);
+}
+
+// The least width of the row on one line, on the page that shows the most
+// of it (Back and Cancel are counted where hidden: they keep their room).
+// Summed from the widgets' cached hints, not asked of a layout: that
+// would lay the row out again, and ask for another fit.
+int WizardButtonRow::widthOnOneLine() const
+{
+    const QStyle *style = window()->style();
+    const int spacing = m_bottom->spacing() >= 0
+        ? m_bottom->spacing()
+        : style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    const auto least = [](const QWidget *w) {
+        const int set = w->minimumWidth();
+        return set > 0 ? set : std::max(0, w->minimumSizeHint().width());
+    };
+    int width = 0;
+    int items = 0;
+    const auto add = [&](const QWidget *w) {
+        width += least(w);
+        ++items;
+    };
+    if (QAbstractButton *help = m_buttons[Wizard::HelpButton]; help && !help->isHidden())
+        add(help);
+    for (const QPointer<QAbstractButton> &a : m_actions)
+        if (a && !a->isHidden())
+            add(a);
+    if (m_progress && !m_progress->isHidden())
+        add(m_progress);
+    for (Wizard::Button b : {Wizard::BackButton, Wizard::CancelButton})
+        if (m_buttons[b])
+            add(m_buttons[b]);
+    if (m_buttons[Wizard::NextButton] && m_buttons[Wizard::FinishButton])
+        add(least(m_buttons[Wizard::NextButton]) >= least(m_buttons[Wizard::FinishButton])
+                ? m_buttons[Wizard::NextButton].data()
+                : m_buttons[Wizard::FinishButton].data());
+    // The gaps before Cancel and before a Help at the end are spacings too.
+    return width + std::max(0, items - 1) * spacing + 2 * spacing;
+}
+
+void WizardButtonRow::fit()
+{
+    if (!m_room || !m_progress)
+        return;
+    const bool wrap = widthOnOneLine() > m_room();
+    if (wrap == m_wrapped)
+        return;
+    m_wrapped = wrap;
+    arrange();
 }
 
 int WizardButtonRow::buttonLayout() const
@@ -118,13 +187,21 @@ void WizardButtonRow::setPlacement(bool cancelOnLeft, bool helpOnRight)
     arrange();
 }
 
+bool WizardButtonRow::helpLast() const
+{
+    // Windows puts Help at the far right of a dialog's row, as
+    // QDialogButtonBox does there; elsewhere the option decides.
+    return m_helpOnRight || m_layoutStyle == QDialogButtonBox::WinLayout;
+}
+
 // Lays the row out afresh in the order the style gives.
 void WizardButtonRow::arrange()
 {
     if (!m_progress)
         return;
-    while (QLayoutItem *item = m_layout->takeAt(0))
-        delete item; // the widgets stay; only the items go
+    for (QHBoxLayout *line : {m_top, m_bottom})
+        while (QLayoutItem *item = line->takeAt(0))
+            delete item; // the widgets stay; only the items go
     // The window's style: a style set on the wizard alone is the one its
     // desktop's order comes from.
     const QStyle *style = window()->style();
@@ -133,28 +210,32 @@ void WizardButtonRow::arrange()
     const bool cancelFirst =
         m_cancelOnLeft || order == QDialogButtonBox::GnomeLayout || order == QDialogButtonBox::MacLayout;
     const int gap = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    const bool helpAtEnd = helpLast();
 
-    if (!m_helpOnRight)
-        m_layout->addWidget(m_buttons[Wizard::HelpButton]);
+    // Wrapped, the bar and the buttons that do not move between pages go
+    // on the line above; the navigation buttons keep theirs below.
+    QHBoxLayout *first = m_wrapped ? m_top : m_bottom;
+    if (!helpAtEnd)
+        first->addWidget(m_buttons[Wizard::HelpButton]);
     for (const QPointer<QAbstractButton> &b : std::as_const(m_actions))
         if (b)
-            m_layout->addWidget(b);
-    m_layout->addWidget(m_progress, 1);
-    m_layout->addStretch(1);
+            first->addWidget(b);
+    first->addWidget(m_progress, 1);
+    m_bottom->addStretch(1);
     if (cancelFirst) {
-        m_layout->addWidget(m_buttons[Wizard::CancelButton]);
-        m_layout->addSpacing(gap);
+        m_bottom->addWidget(m_buttons[Wizard::CancelButton]);
+        m_bottom->addSpacing(gap);
     }
-    m_layout->addWidget(m_buttons[Wizard::BackButton]);
-    m_layout->addWidget(m_buttons[Wizard::NextButton]);
-    m_layout->addWidget(m_buttons[Wizard::FinishButton]);
+    m_bottom->addWidget(m_buttons[Wizard::BackButton]);
+    m_bottom->addWidget(m_buttons[Wizard::NextButton]);
+    m_bottom->addWidget(m_buttons[Wizard::FinishButton]);
     if (!cancelFirst) {
-        m_layout->addSpacing(gap);
-        m_layout->addWidget(m_buttons[Wizard::CancelButton]);
+        m_bottom->addSpacing(gap);
+        m_bottom->addWidget(m_buttons[Wizard::CancelButton]);
     }
-    if (m_helpOnRight) {
-        m_layout->addSpacing(gap);
-        m_layout->addWidget(m_buttons[Wizard::HelpButton]);
+    if (helpAtEnd) {
+        m_bottom->addSpacing(gap);
+        m_bottom->addWidget(m_buttons[Wizard::HelpButton]);
     }
     equaliseNextAndFinish();
 }
@@ -185,6 +266,7 @@ bool WizardButtonRow::event(QEvent *event)
         break;
     case QEvent::LayoutRequest: // a text or a font changed
         equaliseNextAndFinish();
+        fit();
         break;
     case QEvent::ChildRemoved: {
         // An action button deleted or taken away by its owner leaves the row.

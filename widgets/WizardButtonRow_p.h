@@ -9,8 +9,10 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAbstractButton;
+class QBoxLayout;
 class QHBoxLayout;
 
 namespace WizardFramework {
@@ -29,6 +31,10 @@ namespace WizardFramework {
 /// room when a page hides them, and Next and Finish are made as wide as
 /// each other, so whichever of them shows stands on the same spot. The row
 /// follows the style when it changes, and mirrors right to left.
+///
+/// Where the whole row is wider than the window may be (a large font, a
+/// long translation, a small screen), Help, the actions and the bar go on a
+/// line of their own above the navigation buttons.
 class WizardButtonRow : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +59,14 @@ public:
     /// Cancel before Back whatever the style's order; Help at the end of
     /// the row instead of its start.
     void setPlacement(bool cancelOnLeft, bool helpOnRight);
+    /// What the row may take at most; it goes on two lines where one would
+    /// need more.
+    void setRoomWidth(std::function<int()> room);
+    /// Whether the row stands on two lines.
+    bool isWrapped() const { return m_wrapped; }
+    /// Goes on two lines or back on one as the room and the buttons' widths
+    /// now say.
+    void fit();
     /// Arranges the row again for the window's style (the window calls it
     /// when its style changes: a style set on a window alone does not
     /// reach its children).
@@ -64,8 +78,14 @@ protected:
 private:
     void arrange();
     void equaliseNextAndFinish();
+    int widthOnOneLine() const;
+    bool helpLast() const;
 
-    QHBoxLayout *m_layout = nullptr;
+    QBoxLayout *m_layout = nullptr; // the two lines below, one above the other
+    QHBoxLayout *m_top = nullptr;    // Help, actions and bar when wrapped
+    QHBoxLayout *m_bottom = nullptr; // everything else, or everything
+    std::function<int()> m_room;
+    bool m_wrapped = false;
     std::array<QPointer<QAbstractButton>, kButtons> m_buttons;
     QPointer<QWidget> m_progress;
     QList<QPointer<QAbstractButton>> m_actions;

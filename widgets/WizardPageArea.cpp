@@ -104,12 +104,17 @@ QSize WizardPageScroller::viewportSize() const
 
 QSize WizardPageScroller::minimumSizeHint() const
 {
+    return pagesMinimum().boundedTo(limit());
+}
+
+QSize WizardPageScroller::pagesMinimum() const
+{
     const int width = pageWidth();
     QSize m(0, 0);
     for (int i = 0; i < m_area->stack()->count(); ++i)
         if (const QWidget *page = m_area->stack()->widget(i))
             m = m.expandedTo(WizardPageArea::minimumFor(page, width));
-    return m.boundedTo(limit());
+    return m;
 }
 
 QSize WizardPageScroller::sizeHint() const

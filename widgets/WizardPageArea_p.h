@@ -56,6 +56,8 @@ public:
     void ensureWidgetVisible(QWidget *w);
 
     QSize minimumSizeHint() const override;
+    /// The least size of the largest page, however little room there is.
+    QSize pagesMinimum() const;
     QSize sizeHint() const override;
 
 protected:

@@ -60,8 +60,9 @@ class WizardPage;
 ///
 /// The buttons stand in the order the style gives dialog buttons
 /// (QStyle::SH_DialogButtonLayout): Help, the action buttons and the progress
-/// bar first, then Back, Next or Finish, Cancel on Windows and KDE, or
-/// Cancel, Back, Next or Finish on GNOME and macOS. They keep their places
+/// bar first, then Back, Next or Finish, Cancel on KDE, or Cancel, Back, Next
+/// or Finish on GNOME and macOS; on Windows Help comes last, after Cancel, as
+/// QDialogButtonBox puts it there. They keep their places
 /// from page to page. The window stays within the screen's free area; a page
 /// that needs more scrolls. As with any QDialog, the window is placed once,
 /// over its parent, before it first shows, and the window manager owns it
@@ -115,7 +116,8 @@ public:
         CancelButtonOnLeft = 0x400,
         /// The Help button shows (the same as setHelpButtonVisible(true)).
         HaveHelpButton = 0x800,
-        /// Help stands at the end of the row instead of at its start.
+        /// Help stands at the end of the row instead of at its start (where
+        /// it stands on Windows anyway).
         HelpButtonOnRight = 0x1000,
         /// No Cancel on the last page (where Next does not show).
         NoCancelButtonOnLastPage = 0x10000

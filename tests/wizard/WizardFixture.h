@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QProxyStyle>
 #include <QPointer>
 #include <QString>
 #include <QTest>
@@ -34,6 +36,25 @@ inline QString shown(const Wizard &w)
     }
     return out;
 }
+
+// The style of one desktop, as far as the order of dialog buttons goes.
+class ButtonOrderStyle final : public QProxyStyle {
+public:
+    explicit ButtonOrderStyle(QDialogButtonBox::ButtonLayout layout)
+        : m_layout(layout)
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return m_layout;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    QDialogButtonBox::ButtonLayout m_layout;
+};
 
 // A wizard with pages a, b and c, shown and active.
 struct Fixture {

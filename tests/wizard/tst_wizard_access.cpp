@@ -32,6 +32,7 @@
 
 #include <memory>
 
+using testsupport::ButtonOrderStyle;
 using WizardFramework::Wizard;
 
 Q_DECLARE_METATYPE(QDialogButtonBox::ButtonLayout)
@@ -111,25 +112,6 @@ QRect globalRect(const QWidget *w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
-
-// The style of one desktop, as far as the order of dialog buttons goes.
-class ButtonOrderStyle : public QProxyStyle {
-public:
-    explicit ButtonOrderStyle(QDialogButtonBox::ButtonLayout layout)
-        : m_layout(layout)
-    {
-    }
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *data) const override
-    {
-        if (hint == SH_DialogButtonLayout)
-            return m_layout;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-
-private:
-    QDialogButtonBox::ButtonLayout m_layout;
-};
 
 // Every button the row can show (Help and an action button among them), in
 // the order @p style gives, in the direction asked.
@@ -267,11 +249,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first"); // from the left on the first page, then the middle, then the last
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QString>("last");
-        QTest::newRow("Windows") << QDialogButtonBox::WinLayout << false << "HANC" << "HABNC" << "HABFC";
+        QTest::newRow("Windows") << QDialogButtonBox::WinLayout << false << "ANCH" << "ABNCH" << "ABFCH";
         QTest::newRow("KDE") << QDialogButtonBox::KdeLayout << false << "HANC" << "HABNC" << "HABFC";
         QTest::newRow("GNOME") << QDialogButtonBox::GnomeLayout << false << "HACN" << "HACBN" << "HACBF";
         QTest::newRow("macOS") << QDialogButtonBox::MacLayout << false << "HACN" << "HACBN" << "HACBF";
-        QTest::newRow("Windows, right to left") << QDialogButtonBox::WinLayout << true << "CNAH" << "CNBAH" << "CFBAH";
+        QTest::newRow("Windows, right to left") << QDialogButtonBox::WinLayout << true << "HCNA" << "HCNBA" << "HCFBA";
         QTest::newRow("GNOME, right to left") << QDialogButtonBox::GnomeLayout << true << "NCAH" << "NBCAH" << "FBCAH";
     }
     // The order the style gives, and every button keeps its place: the spot
@@ -328,12 +310,15 @@ private Q_SLOTS:
         QTest::addColumn<QDialogButtonBox::ButtonLayout>("layout");
         QTest::addColumn<bool>("rightToLeft");
         QTest::addColumn<QStringList>("walk");
-        const QStringList windows{"name",          "email",         "button Help", "button Import…",
-                                  "button < Back", "button Next >", "button Cancel", "name"};
+        // Windows puts Help at the far right, as QDialogButtonBox does there.
+        const QStringList windows{"name",          "email",          "button Import…", "button < Back",
+                                  "button Next >", "button Cancel", "button Help",    "name"};
+        const QStringList kde{"name",          "email",         "button Help", "button Import…",
+                              "button < Back", "button Next >", "button Cancel", "name"};
         const QStringList gnome{"name",          "email",         "button Help",   "button Import…",
                                 "button Cancel", "button < Back", "button Next >", "name"};
         QTest::newRow("Windows") << QDialogButtonBox::WinLayout << false << windows;
-        QTest::newRow("KDE") << QDialogButtonBox::KdeLayout << false << windows;
+        QTest::newRow("KDE") << QDialogButtonBox::KdeLayout << false << kde;
         QTest::newRow("GNOME") << QDialogButtonBox::GnomeLayout << false << gnome;
         QTest::newRow("macOS") << QDialogButtonBox::MacLayout << false << gnome;
         // Right to left the row reads from the right: Tab still goes the

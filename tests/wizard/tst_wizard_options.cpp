@@ -141,23 +141,33 @@ private Q_SLOTS:
     }
 
     // Cancel before Back, Help after everything: the row's order, and Tab's.
+    // Where the desktop puts Help first (KDE), the option moves it; Windows
+    // puts it at the far right, as QDialogButtonBox does there, either way.
     void optionsPlaceButtons_data()
     {
+        QTest::addColumn<QDialogButtonBox::ButtonLayout>("layout");
         QTest::addColumn<int>("options");
         QTest::addColumn<bool>("cancelBeforeBack");
         QTest::addColumn<bool>("helpLast");
-        QTest::newRow("help only") << int(Wizard::HaveHelpButton) << false << false;
-        QTest::newRow("cancel on the left") << int(Wizard::HaveHelpButton | Wizard::CancelButtonOnLeft) << true
-                                            << false;
-        QTest::newRow("help on the right") << int(Wizard::HaveHelpButton | Wizard::HelpButtonOnRight) << false
-                                           << true;
+        for (auto [layout, name] : {std::pair{QDialogButtonBox::KdeLayout, "KDE"},
+                                    std::pair{QDialogButtonBox::WinLayout, "Windows"}}) {
+            const bool windows = layout == QDialogButtonBox::WinLayout;
+            QTest::addRow("%s, help only", name) << layout << int(Wizard::HaveHelpButton) << false << windows;
+            QTest::addRow("%s, cancel on the left", name)
+                << layout << int(Wizard::HaveHelpButton | Wizard::CancelButtonOnLeft) << true << windows;
+            QTest::addRow("%s, help on the right", name)
+                << layout << int(Wizard::HaveHelpButton | Wizard::HelpButtonOnRight) << false << true;
+        }
     }
     void optionsPlaceButtons()
     {
+        QFETCH(QDialogButtonBox::ButtonLayout, layout);
         QFETCH(int, options);
         QFETCH(bool, cancelBeforeBack);
         QFETCH(bool, helpLast);
+        testsupport::ButtonOrderStyle style(layout);
         Wizard w;
+        w.setStyle(&style);
         w.setLayoutDirection(Qt::LeftToRight);
         addPages(w, 3);
         w.show();
