@@ -11,7 +11,9 @@ and it never finishes the wizard.
 
   a11y_wizard      Return in the first field; Alt+N on the page of text;
                    Return on the commit page (the last page must follow,
-                   and the wizard stay open)
+                   and the wizard stay open); Return in the first field
+                   with Next clicked halfway (the focus moves to a button
+                   while the key is down: the click moves one page more)
   FormTestaWizard  Return on Avançar of the home page and of the person
                    page (the address page must follow, the wizard stay open)
 
@@ -103,12 +105,16 @@ def focus_window(title):
     return win
 
 
-def hold(keys):
+def hold(keys, meanwhile=None):
     """Holds keys (xdotool names, e.g. "alt n") down for HOLD seconds, the
-    listeners served meanwhile as a screen reader serves them."""
+    listeners served meanwhile as a screen reader serves them; meanwhile()
+    runs halfway through."""
     names = keys.split()
     subprocess.run(["xdotool", "keydown", *names], check=True)
-    pump(HOLD)
+    pump(HOLD / 2)
+    if meanwhile:
+        meanwhile()
+    pump(HOLD / 2)
     subprocess.run(["xdotool", "keyup", *reversed(names)], check=True)
     pump(1.5)  # the delivered-again events and any late page change
 
@@ -122,8 +128,18 @@ def settle(program, seconds=1.0):
         pump(seconds)
 
 
-def dialog_round(path, busy, keys, where, presses, expected):
-    """Starts the program, presses Next `presses` times, then holds keys."""
+def click_next(dialog):
+    """Clicks the wizard's Next with the pointer."""
+    nxt = next(b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON and has(b, R.STATE_SHOWING)
+               and b.name.startswith("Next"))
+    box = nxt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+
+
+def dialog_round(path, busy, keys, where, presses, expected, click=False):
+    """Starts the program, presses Next `presses` times, then holds keys
+    (clicking Next with the pointer halfway through if click)."""
     what = "busy" if busy else "idle"
     label = f"{what}: {keys} held {HOLD}s {where}"
     program = Program(path)
@@ -146,10 +162,10 @@ def dialog_round(path, busy, keys, where, presses, expected):
         settle(program)
         with Busy(busy):
             before = len(program.lines)
-            hold(keys)
+            hold(keys, (lambda: click_next(dialog)) if click else None)
             settle(program)
         seen = program.lines[before:]
-        check(seen == expected, f"{label} moves one page ({seen})")
+        check(seen == expected, f"{label} moves {'one page, and the click one' if click else 'one page'} ({seen})")
         check(program.proc.poll() is None and "finished" not in program.lines,
               f"{label}: the wizard is still open, not finished")
     finally:
@@ -209,6 +225,8 @@ def main():
         dialog_round(path, busy, "Return", "in the first field", 0, ["page note"])
         dialog_round(path, busy, "alt n", "on the page of text", 1, ["page where"])
         dialog_round(path, busy, "Return", "on the commit page", 3, ["page done"])
+        dialog_round(path, busy, "Return", "in the first field, Next clicked meanwhile", 0,
+                     ["page note", "page where"], click=True)
     check(len(keystrokes) > 0, f"the keystroke listener heard the keys ({len(keystrokes)} events)")
     print(f"{atspi_read.passed} passed, {atspi_read.failed} failed")
     return 1 if atspi_read.failed or not atspi_read.passed else 0
