@@ -10,7 +10,6 @@
 #include <QSet>
 #include <QWidget>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -122,6 +121,8 @@ public:
             FOverride.reset();
             if (receiver->isWidgetType())
                 pressReached(static_cast<const QKeyEvent *>(event), receiver);
+            else
+                FPress.open = false; // a new one, at its window
             break;
         case QEvent::KeyRelease:
             FOverride.reset();
