@@ -130,8 +130,10 @@ def settle(program, seconds=1.0):
 
 def click_next(dialog):
     """Clicks the wizard's Next with the pointer."""
-    nxt = next(b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON and has(b, R.STATE_SHOWING)
-               and b.name.startswith("Next"))
+    nxt = next((b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON and has(b, R.STATE_SHOWING)
+                and b.name.startswith("Next")), None)
+    if not check(nxt is not None, "Next shows halfway through the hold, to be clicked"):
+        return
     box = nxt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
                     "click", "1"], check=True)
@@ -152,8 +154,12 @@ def dialog_round(path, busy, keys, where, presses, expected, click=False):
                  "the first field's focus")
         for _ in range(presses):
             before = len(program.lines)
-            nxt = next(b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON and has(b, R.STATE_SHOWING)
-                       and (b.name.startswith("Next") or b.name == "Commit"))
+            nxt = wait_for(lambda: next((b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON
+                                         and has(b, R.STATE_SHOWING)
+                                         and (b.name.startswith("Next") or b.name == "Commit")), None),
+                           "Next")
+            if not nxt:
+                return
             press(nxt)
             if not wait_for(lambda: len(program.lines) > before, "a page change"):
                 return
@@ -218,15 +224,19 @@ def main():
     path = sys.argv[1]
     listen()
     pump(0.5)
-    for busy in (False, True):
-        if os.path.basename(path) == "FormTestaWizard":
-            demo_round(path, busy)
-            continue
-        dialog_round(path, busy, "Return", "in the first field", 0, ["page note"])
-        dialog_round(path, busy, "alt n", "on the page of text", 1, ["page where"])
-        dialog_round(path, busy, "Return", "on the commit page", 3, ["page done"])
-        dialog_round(path, busy, "Return", "in the first field, Next clicked meanwhile", 0,
-                     ["page note", "page where"], click=True)
+    if os.path.basename(path) == "FormTestaWizard":
+        rounds = [(demo_round, (busy,)) for busy in (False, True)]
+    else:
+        rounds = [(dialog_round, (busy, *case)) for busy in (False, True) for case in (
+            ("Return", "in the first field", 0, ["page note"]),
+            ("alt n", "on the page of text", 1, ["page where"]),
+            ("Return", "on the commit page", 3, ["page done"]),
+            ("Return", "in the first field, Next clicked meanwhile", 0, ["page note", "page where"], True))]
+    for round_, args in rounds:
+        try:
+            round_(path, *args)
+        except Exception as e:  # the tree changed under the reader: a failed round, the others still run
+            check(False, f"{round_.__name__}{args}: {type(e).__name__}: {e}")
     check(len(keystrokes) > 0, f"the keystroke listener heard the keys ({len(keystrokes)} events)")
     print(f"{atspi_read.passed} passed, {atspi_read.failed} failed")
     return 1 if atspi_read.failed or not atspi_read.passed else 0
