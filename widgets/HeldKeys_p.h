@@ -43,7 +43,8 @@ WIZARDFRAMEWORK_EXPORT bool isHeldKeyRepeat(const QKeyEvent *press);
 /// mnemonic) was triggered by a press that only repeats a held key. A press
 /// that triggers a shortcut reaches no widget; the watch judges it by the
 /// QEvent::ShortcutOverride asked before. When the answer is no, the key
-/// counts as pressed from then on.
+/// counts as pressed from then on. Only the Qt dialog's buttons have
+/// mnemonics, so this one is not exported.
 bool isHeldKeyShortcutRepeat();
 
 } // namespace WizardFramework
