@@ -21,6 +21,8 @@ WIZARD_APT_PACKAGES=(
   qt6-base-dev-tools
   libqt6test6
   libgl-dev
+  # the X server's key events as the held-key watch reads them (xcb/xproto.h)
+  libxcb1-dev
   # Qt's linguist tools: CMake's Qt6LinguistTools (qt6-tools-dev) and the
   # lupdate/lrelease programs (qt6-l10n-tools), for the framework's translations
   qt6-tools-dev

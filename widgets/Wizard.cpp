@@ -164,7 +164,8 @@ QAccessibleInterface *buttonFactory(const QString &className, QObject *object)
 
 // Enter clicks once per press: a held key repeats, and the repeats do
 // nothing, on whichever of the wizard's widgets the focus is by then (see
-// isHeldKeyRepeat() for how a repeat is told from a new press).
+// isHeldKeyRepeat() for how a repeat is told from a new press). So does a
+// button's mnemonic (Alt+N), which reaches the button as a shortcut.
 class OneClickPerEnter : public QObject {
 public:
     using QObject::QObject;
@@ -172,6 +173,8 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() == QEvent::Shortcut)
+            return isHeldKeyShortcutRepeat();
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<const QKeyEvent *>(event);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A three-page WizardFramework::Wizard for the screen-reader test
-// (atspi_wizard.py): fields, a page of text alone, fields again.
+// A WizardFramework::Wizard for the screen-reader tests: fields, a page of
+// text alone, fields again (atspi_wizard.py reads those three), then a
+// commit page and a last page (atspi_held_keys.py holds keys down across
+// them). Each page change is printed ("page ALIAS"), and the end.
 #include <WizardFramework/Wizard>
 
 #include <QApplication>
@@ -40,7 +42,25 @@ int main(int argc, char **argv)
     wizard.addPage(where, QStringLiteral("where"));
     wizard.setPageDescription(where, QStringLiteral("Where you live"));
 
+    auto *confirm = new QWidget;
+    auto *confirmLayout = new QVBoxLayout(confirm);
+    confirmLayout->addWidget(new QLabel(QStringLiteral("Nothing is saved until you commit.")));
+    wizard.addPage(confirm, QStringLiteral("confirm"));
+    wizard.setPageDescription(confirm, QStringLiteral("Ready to save"));
+    wizard.setCommitPage(confirm, true);
+
+    auto *done = new QWidget;
+    auto *doneLayout = new QVBoxLayout(done);
+    doneLayout->addWidget(new QLabel(QStringLiteral("Saved.")));
+    wizard.addPage(done, QStringLiteral("done"));
+    wizard.setPageDescription(done, QStringLiteral("All done"));
+
+    QObject::connect(&wizard, &Wizard::currentPageChanged, &wizard, [](const QString &alias) {
+        std::printf("page %s\n", qPrintable(alias));
+        std::fflush(stdout);
+    });
     const int result = wizard.exec();
     std::printf("%s\n", result == QDialog::Accepted ? "finished" : "cancelled");
+    std::fflush(stdout);
     return 0;
 }

@@ -293,10 +293,13 @@ void tst_Keyboard::heldKeyClicksOnce_data()
     QTest::addColumn<int>("modifiers");
     // How the repeats of a held key arrive: Qt may flag them as auto-repeat,
     // or (an X server whose repeat press Qt had not read yet) give each
-    // release-press pair one time stamp with no flag at all.
+    // release-press pair one time stamp with no flag at all, or (delivered
+    // again by an accessibility bridge, or a server that sends no release
+    // while the key is down) come as presses alone, without flag or time
+    // stamp.
     QTest::addColumn<QString>("repeats");
     for (const auto &k : kClickKeys)
-        for (const char *repeats : {"flagged", "unflagged pairs", "mixed"})
+        for (const char *repeats : {"flagged", "unflagged pairs", "mixed", "unstamped presses alone"})
             QTest::addRow("%s, %s", k.name, repeats) << k.key << k.modifiers << QString::fromLatin1(repeats);
 }
 
@@ -323,15 +326,18 @@ void tst_Keyboard::heldKeyClicksOnce()
         event.setTimestamp(time);
         QApplication::sendEvent(target, &event);
     };
+    const bool alone = repeats == QLatin1String("unstamped presses alone");
     quint64 time = 5000;
-    send(QEvent::KeyPress, time, false);
+    const auto stamp = [&](quint64 at) { return alone ? 0 : at; };
+    send(QEvent::KeyPress, stamp(time), false);
     time += 500; // the server's delay before it repeats
     for (int i = 0; i < 12; ++i, time += 33) {
         const bool flagged = repeats == QLatin1String("flagged") || (repeats == QLatin1String("mixed") && i % 3 == 0);
-        send(QEvent::KeyRelease, time, flagged);
-        send(QEvent::KeyPress, time, flagged);
+        if (!alone)
+            send(QEvent::KeyRelease, time, flagged);
+        send(QEvent::KeyPress, stamp(time), flagged);
     }
-    send(QEvent::KeyRelease, time + 7, false);
+    send(QEvent::KeyRelease, stamp(time + 7), false);
     QCOMPARE(clicks, QStringList{QStringLiteral("Avançar")});
     QCOMPARE(FWizard->iPaginas()->iNivel(), 1);
     QVERIFY(FWizard->isVisible());
@@ -341,8 +347,8 @@ void tst_Keyboard::heldKeyClicksOnce()
     auto *button = qobject_cast<TcxButton *>(focused);
     QVERIFY2(button, qPrintable(describe(focused)));
     const QString caption = button->Caption();
-    send(QEvent::KeyPress, time + 400, false);
-    send(QEvent::KeyRelease, time + 480, false);
+    send(QEvent::KeyPress, stamp(time + 400), false);
+    send(QEvent::KeyRelease, stamp(time + 480), false);
     QCOMPARE(clicks, (QStringList{QStringLiteral("Avançar"), caption}));
 }
 

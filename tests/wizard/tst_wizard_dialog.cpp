@@ -354,27 +354,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("onButton"); // focus on Next, or in a field
         QTest::addColumn<bool>("repeatsFlagged"); // Qt marks the repeats isAutoRepeat()
-        QTest::newRow("field, repeats flagged") << false << true;
-        QTest::newRow("field, repeats unflagged") << false << false;
-        QTest::newRow("button, repeats flagged") << true << true;
-        QTest::newRow("button, repeats unflagged") << true << false;
+        // The repeats come as presses alone, without time stamps (delivered
+        // again by an accessibility bridge), instead of release-press pairs.
+        QTest::addColumn<bool>("pressesAlone");
+        QTest::newRow("field, repeats flagged") << false << true << false;
+        QTest::newRow("field, repeats unflagged") << false << false << false;
+        QTest::newRow("button, repeats flagged") << true << true << false;
+        QTest::newRow("button, repeats unflagged") << true << false << false;
+        QTest::newRow("field, unstamped presses alone") << false << false << true;
+        QTest::newRow("button, unstamped presses alone") << true << false << true;
     }
     void aHeldEnterPressesOnce()
     {
         QFETCH(bool, onButton);
         QFETCH(bool, repeatsFlagged);
+        QFETCH(bool, pressesAlone);
         Wizard w;
         addPages(w, 4);
         QSignalSpy accepted(&w, &QDialog::accepted);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         quint64 time = 1000;
-        const auto key = [](QEvent::Type type, bool repeat, quint64 at) {
+        const auto key = [pressesAlone](QEvent::Type type, bool repeat, quint64 at) {
             QWidget *target = QApplication::focusWidget();
             if (!target)
                 return; // the wizard has closed
             QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
-            e.setTimestamp(at);
+            e.setTimestamp(pressesAlone ? 0 : at);
             QApplication::sendEvent(target, &e);
         };
         // An X server repeats a held key as release and press pairs with
@@ -385,7 +391,8 @@ private Q_SLOTS:
             key(QEvent::KeyPress, false, time += 10);
             for (int i = 0; i < repeats; ++i) {
                 time += 30;
-                key(QEvent::KeyRelease, repeatsFlagged, time);
+                if (!pressesAlone)
+                    key(QEvent::KeyRelease, repeatsFlagged, time);
                 key(QEvent::KeyPress, repeatsFlagged, time);
             }
             key(QEvent::KeyRelease, false, time += 40);
@@ -397,6 +404,99 @@ private Q_SLOTS:
         hold(0);
         hold(20); // on the last page a held Enter finishes once
         QCOMPARE(accepted.count(), 1);
+    }
+
+    // A click that moves the focus while Enter is still down (into the next
+    // page's field, or onto Next) makes no new press of it.
+    void aClickWhileEnterIsHeldPressesNothing_data()
+    {
+        QTest::addColumn<bool>("onButton"); // the click lands on Next, or in a field
+        QTest::addColumn<bool>("pressesAlone"); // unstamped presses alone, or unflagged pairs
+        QTest::newRow("field, unflagged pairs") << false << false;
+        QTest::newRow("field, unstamped presses alone") << false << true;
+        QTest::newRow("button, unflagged pairs") << true << false;
+        QTest::newRow("button, unstamped presses alone") << true << true;
+    }
+    void aClickWhileEnterIsHeldPressesNothing()
+    {
+        QFETCH(bool, onButton);
+        QFETCH(bool, pressesAlone);
+        Wizard w;
+        addPages(w, 4);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        quint64 time = 1000;
+        const auto key = [&](QEvent::Type type) {
+            QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+            e.setTimestamp(pressesAlone ? 0 : time);
+            QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &w, &e);
+        };
+        key(QEvent::KeyPress);
+        QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1"}));
+        QWidget *target = onButton ? static_cast<QWidget *>(w.button(Wizard::NextButton)) : edit(w.page(QStringLiteral("p1")));
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 3));
+        if (onButton)
+            QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1", "p2"})); // the click's own
+        target->setFocus(Qt::MouseFocusReason); // as the click would (offscreen may not)
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        const QStringList before = w.visitedAliases();
+        for (int i = 0; i < 5; ++i) {
+            time += 30;
+            if (!pressesAlone)
+                key(QEvent::KeyRelease);
+            key(QEvent::KeyPress);
+        }
+        QCOMPARE(w.visitedAliases(), before);
+        time += 40;
+        key(QEvent::KeyRelease);
+        time += 300;
+        key(QEvent::KeyPress); // let go and pressed again: it counts
+        QCOMPARE(w.visitedAliases().size(), before.size() + 1);
+    }
+
+    void aHeldMnemonicPressesOnce_data()
+    {
+        QTest::addColumn<QString>("repeats");
+        QTest::newRow("flagged pairs") << "flagged pairs";
+        QTest::newRow("unflagged pairs") << "unflagged pairs";
+        QTest::newRow("unstamped presses alone") << "unstamped presses alone";
+    }
+    void aHeldMnemonicPressesOnce()
+    {
+        QFETCH(QString, repeats);
+        const bool alone = repeats == QLatin1String("unstamped presses alone");
+        const bool flagged = repeats == QLatin1String("flagged pairs");
+        Wizard w;
+        addPages(w, 4);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QKeySequence::mnemonic(w.button(Wizard::NextButton)->text()), QKeySequence(Qt::ALT | Qt::Key_N));
+        quint64 time = 1000;
+        const auto key = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent e(type, Qt::Key_N, Qt::AltModifier, QStringLiteral("n"), repeat);
+            e.setTimestamp(alone ? 0 : time);
+            QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &w, &e);
+        };
+        // Alt+N reaches Next as a shortcut, which clicks it a moment later
+        // (an animated click); the repeats go on meanwhile, to the next page.
+        const auto hold = [&](int n) {
+            key(QEvent::KeyPress, false);
+            QTest::qWait(150);
+            for (int i = 0; i < n; ++i) {
+                time += 40;
+                if (!alone)
+                    key(QEvent::KeyRelease, flagged);
+                key(QEvent::KeyPress, flagged);
+                QTest::qWait(150);
+            }
+            time += 40;
+            key(QEvent::KeyRelease, false);
+        };
+        hold(4);
+        QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1"}));
+        time += 300;
+        hold(4); // pressed again after the release: once more
+        QCOMPARE(w.visitedAliases(), QStringList({"p0", "p1", "p2"}));
     }
 
     void aFailingValidatorKeepsTheWizardOnThePage_data()
