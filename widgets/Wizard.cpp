@@ -1403,9 +1403,9 @@ void Wizard::cleanupPage(const QString &alias)
     // WizardPage's do by default. Each write may run the application's code.
     const QPointer<QWidget> page = p->widget;
     std::vector<std::pair<QPointer<QWidget>, std::pair<QByteArray, QVariant>>> reset;
-    for (const WizardFields::Field &f : d->fields.fields())
-        if (f.page == page && f.widget)
-            reset.push_back({f.widget, {f.property, f.initial}});
+    for (const WizardFields::Field *f : d->fields.fieldsOn(page))
+        if (f->widget)
+            reset.push_back({f->widget, {f->property, f->initial}});
     for (const auto &[widget, value] : reset)
         if (widget)
             widget->setProperty(value.first.constData(), value.second);
