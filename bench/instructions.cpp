@@ -116,7 +116,10 @@ struct Figure {
 // to Qt's stacked layout and the first choice took the focus on opening
 // (2026-12-15: 0.799-0.810), plus about 2 %;
 // growth 0.996-1.016 over two passes on xcb and offscreen, plus about 2-3 %
-// (examined since: bench/README.md). Start-up meets its target.
+// (examined since: bench/README.md). Start-up meets its target. The
+// Qt-native Wizard at its defaults against QWizard's: 1.141 when first
+// measured (2026-12-18), plus 2 %; it opens with every page sized, where
+// QWizard sizes the first (bench/README.md).
 const Figure kFigures[] = {
     {"open: ours / QWizard", "open", "qwizard-open", 0.75, 0.84},
     {"open: ours / plain-Qt floor", "open", "floor-open", 1.15},
@@ -127,14 +130,18 @@ const Figure kFigures[] = {
     {"page change: Qt-native Wizard / QWizard", "wizard-next", "qwizard-next", 0.75},
     {"open: Qt-native Wizard / dialog floor", "wizard-default-open", "dialog-open", 1.10, kNaN},
     {"page change: Qt-native Wizard / dialog floor", "wizard-default-next", "dialog-next", 1.10, kNaN},
-    {"open: Qt-native Wizard / QWizard, defaults", "wizard-default-open", "qwizard-default-open", 1.00,
-     kNaN},
+    {"open: Qt-native Wizard / QWizard, defaults", "wizard-default-open", "qwizard-default-open", 1.00, 1.164},
 };
 
 // The growth with size is judged per operation: the 1,000 case over the 10.
 constexpr double kScaleTarget = 1.20;
-// How many operations the gate lets be short of it.
-constexpr int kScaleNotFlatBound = 6;
+// Where an operation is not flat yet, the gate holds it to the growth
+// measured when it was last looked at plus about 2 % (2026-12-18, after the
+// pages, fields and navigation got their indexes): addPage, Next and Back,
+// whose growth is Qt's (bench/README.md). In the order of kScaleOps; NaN
+// where the target is met and is its own bound.
+constexpr double kScaleBounds[] = {1.44, kNaN, 1.70, 1.83, kNaN, kNaN};
+static_assert(std::size(kScaleBounds) == std::size(kScaleOps));
 
 // The figures must repeat within this much from one pass to the next.
 constexpr double kRepeat = 0.01;
@@ -274,9 +281,11 @@ double reduce(const Job &job)
 
 // The growth with size: per operation and size, each side's instructions
 // (the first pass's), and the 1,000 case over the 10 case. Returns how many
-// of our operations are not flat (over kScaleTarget) in the worse pass.
-int scaleTable(const std::vector<const Job *> &ours, const std::vector<const Job *> &peer)
+// of our operations are not flat (over kScaleTarget) in the worse pass, and
+// in worse how many are worse than their regression bound.
+int scaleTable(const std::vector<const Job *> &ours, const std::vector<const Job *> &peer, int &worse)
 {
+    worse = 0;
     const std::size_t sizes = std::size(kScaleSizes), ops = std::size(kScaleOps);
     const auto perOp = [&](const Job *job, std::size_t size, std::size_t op) {
         const std::size_t i = size * ops + op;
@@ -317,9 +326,13 @@ int scaleTable(const std::vector<const Job *> &ours, const std::vector<const Job
         }
         const double peerGrowth = perOp(peer.front(), sizes - 1, op) / perOp(peer.front(), 0, op);
         const bool flat = worst <= kScaleTarget;
+        const bool held = !flat && worst <= kScaleBounds[op];
         notFlat += flat ? 0 : 1;
+        worse += flat || held ? 0 : 1;
         line += QStringLiteral("  %1x %2x  %3").arg(worst, 12, 'f', 2).arg(peerGrowth, 7, 'f', 2)
-                    .arg(flat ? QStringLiteral("met") : QStringLiteral("short"));
+                    .arg(flat   ? QStringLiteral("met")
+                         : held ? QStringLiteral("not flat; held to %1").arg(kScaleBounds[op], 0, 'f', 2)
+                                : QStringLiteral("short, worse than its bound"));
         out("%s\n", qPrintable(line));
     }
     QString mem = QStringLiteral("  %1").arg(QStringLiteral("heap bytes per page"), -28);
@@ -485,7 +498,8 @@ int instructionsRun(int passes, bool gate, int argc, char **argv)
     if (!scaleOurs.empty() && !scalePeer.empty()) {
         out("\n== growth with size, offscreen: Qt-native Wizard and QWizard with 10, 100 and 1,000 pages and "
             "fields ==\n");
-        const int notFlat = scaleTable(scaleOurs, scalePeer);
+        int worse = 0;
+        const int notFlat = scaleTable(scaleOurs, scalePeer, worse);
         if (std::any_of(scaleOurs.begin(), scaleOurs.end(), [](const Job *j) { return !j->error.isEmpty(); }))
             ++failed;
         summary << QStringLiteral("  %1 %2 %3  %4  <=%5  %6")
@@ -494,9 +508,11 @@ int instructionsRun(int passes, bool gate, int argc, char **argv)
                        .arg(notFlat, 7)
                        .arg(QString(), -26)
                        .arg(kScaleTarget, 0, 'f', 2)
-                       .arg(notFlat ? QStringLiteral("short (see the table)") : QStringLiteral("met"));
+                       .arg(!notFlat ? QStringLiteral("met")
+                            : worse    ? QStringLiteral("short, worse than its bounds (see the table)")
+                                       : QStringLiteral("target not met; held to its bounds (see the table)"));
         notPassing += notFlat ? 1 : 0;
-        gateFailures += notFlat > kScaleNotFlatBound ? 1 : 0;
+        gateFailures += worse ? 1 : 0;
     }
     out("\n== summary of the instruction figures (the worse pass, repeat, target, verdict) ==\n");
     for (const QString &line : summary)

@@ -153,7 +153,8 @@ void measureScale(bool qwizard, int n, PaintProbe &probe)
     }
     const long heapAfter = long(heapKiB());
     wz->setStart(start);
-    probe.arm([&](QObject *o) { return o == wz->pageAt(start); });
+    const QObject *startPage = wz->pageAt(start);
+    probe.arm([startPage](QObject *o) { return o == startPage; });
     wz->window()->show();
     waitUntil([&] { return probe.hit(); });
     settle();
@@ -162,7 +163,9 @@ void measureScale(bool qwizard, int n, PaintProbe &probe)
     QLineEdit *mandatory = edits[std::size_t(start)];
     const QString someField = fieldName(n / 2);
     const auto toPage = [&](int i, QAbstractButton *button) {
-        probe.arm([&, i](QObject *o) { return o == wz->pageAt(i); });
+        // The page looked up before: the probe sees every paint event.
+        const QObject *target = wz->pageAt(i);
+        probe.arm([target](QObject *o) { return o == target; });
         testsupport::tryClick(button);
         waitUntil([&] { return probe.hit(); });
     };
