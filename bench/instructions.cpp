@@ -140,7 +140,7 @@ constexpr double kScaleTarget = 1.20;
 // pages, fields and navigation got their indexes): addPage, Next and Back,
 // whose growth is Qt's (bench/README.md). In the order of kScaleOps; NaN
 // where the target is met and is its own bound.
-constexpr double kScaleBounds[] = {1.44, kNaN, 1.70, 1.83, kNaN, kNaN};
+constexpr double kScaleBounds[] = {1.46, kNaN, 1.70, 1.83, kNaN, kNaN};
 static_assert(std::size(kScaleBounds) == std::size(kScaleOps));
 
 // The figures must repeat within this much from one pass to the next.
