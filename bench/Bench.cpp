@@ -6,6 +6,9 @@
 #include <WizardFramework/Wizard>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -377,6 +380,15 @@ void PeerLauncher::open()
     case PlainFloor:
         openPlain();
         break;
+    case DialogFloor:
+        openDialogFloor();
+        break;
+    case WizardDefaults:
+        openWizardDefaults();
+        break;
+    case QWizardDefaults:
+        openQWizardDefaults();
+        break;
     }
 }
 
@@ -635,6 +647,96 @@ void PeerLauncher::openPlain()
     wz->show();
 }
 
+namespace {
+
+// Three form rows, a label and a line edit each, as a Qt developer lays out
+// a page of a dialog.
+void fillFormPage(QWidget *page, int number)
+{
+    auto *form = new QFormLayout(page);
+    for (const char *row : {"Nome", "E-mail", "Telefone"}) {
+        auto *edit = new QLineEdit;
+        edit->setObjectName(QStringLiteral("page%1 %2").arg(number).arg(QLatin1String(row)));
+        form->addRow(QString::fromUtf8(row), edit);
+    }
+}
+
+} // namespace
+
+void PeerLauncher::openDialogFloor()
+{
+    auto *dialog = new QDialog;
+    dialog->setWindowTitle(QStringLiteral("Wizard"));
+    dialog->resize(at("TfrmWizard", "form").size());
+    dialog->move(440, 156);
+    auto *column = new QVBoxLayout(dialog);
+    auto *title = new QLabel(QStringLiteral("Página 1"));
+    auto *stack = new QStackedWidget;
+    for (int i = 0; i < 3; ++i) {
+        auto *page = new QWidget;
+        fillFormPage(page, i + 1);
+        stack->addWidget(page);
+        pages[i] = page;
+    }
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    QPushButton *back = box->addButton(QStringLiteral("< &Voltar"), QDialogButtonBox::ActionRole);
+    QPushButton *next = box->addButton(QStringLiteral("&Avançar >"), QDialogButtonBox::ActionRole);
+    QPushButton *finish = box->addButton(QStringLiteral("&Finalizar"), QDialogButtonBox::AcceptRole);
+    back->setEnabled(false);
+    finish->setVisible(false);
+    next->setDefault(true);
+    column->addWidget(title);
+    column->addWidget(stack, 1);
+    column->addWidget(box);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(next, &QPushButton::clicked, dialog, [stack, title, back, next, finish] {
+        const int to = stack->currentIndex() + 1;
+        stack->setCurrentIndex(to);
+        title->setText(QStringLiteral("Página %1").arg(to + 1));
+        back->setEnabled(true);
+        const bool last = to == stack->count() - 1;
+        next->setVisible(!last);
+        finish->setVisible(last);
+        if (auto *first = stack->currentWidget()->findChild<QLineEdit *>())
+            first->setFocus(Qt::TabFocusReason);
+    });
+    nextButton = next;
+    opened = dialog;
+    dialog->show();
+}
+
+void PeerLauncher::openWizardDefaults()
+{
+    auto *wz = new WizardFramework::Wizard;
+    wz->resize(at("TfrmWizard", "form").size());
+    wz->move(440, 156);
+    for (int i = 0; i < 3; ++i) {
+        auto *page = new QWidget;
+        fillFormPage(page, i + 1);
+        wz->addPage(page, QStringLiteral("page%1").arg(i + 1));
+        pages[i] = page;
+    }
+    native = wz;
+    opened = wz;
+    wz->show();
+}
+
+void PeerLauncher::openQWizardDefaults()
+{
+    auto *wz = new QWizard;
+    wz->resize(at("TfrmWizard", "form").size());
+    wz->move(440, 156);
+    for (int i = 0; i < 3; ++i) {
+        auto *page = new QWizardPage;
+        fillFormPage(page, i + 1);
+        wz->addPage(page);
+        pages[i] = page;
+    }
+    wizard = wz;
+    opened = wz;
+    wz->show();
+}
+
 void PeerLauncher::choosePerson()
 {
     if (personChoice)
@@ -647,6 +749,8 @@ void PeerLauncher::clickNext()
         testsupport::tryClick(wizard->button(QWizard::NextButton));
     else if (native)
         testsupport::tryClick(native->button(WizardFramework::Wizard::NextButton));
+    else if (nextButton)
+        testsupport::tryClick(nextButton);
 }
 
 void Ours::open()

@@ -29,6 +29,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QPushButton;
 class QWizard;
 namespace WizardFramework {
@@ -180,9 +181,12 @@ QList<QByteArray> childReport(const QStringList &args, const QByteArray &tag, qs
 // Wizard with the same three pages; or the plain-Qt floor: the same
 // five forms with the same controls as the program's click builds (the
 // wizard window and its four pages), from plain Qt widgets and Qt layouts,
-// with nothing of ours.
+// with nothing of ours. The last three open three pages of three form rows
+// each: the framework's Wizard and a QWizard as they come (no title, no
+// picture set), and the least a dialog with those pages costs: a QDialog
+// with a title label, a QStackedWidget of the pages and a QDialogButtonBox.
 struct PeerLauncher {
-    enum Kind { WithQWizard, WithWizard, PlainFloor };
+    enum Kind { WithQWizard, WithWizard, PlainFloor, DialogFloor, WizardDefaults, QWizardDefaults };
     explicit PeerLauncher(Kind kind = WithQWizard);
     ~PeerLauncher();
     Kind kind;
@@ -194,6 +198,7 @@ struct PeerLauncher {
     QPointer<QWidget> pages[3];       // home, person, address
     std::vector<QPointer<QWidget>> unshown; // PlainFloor: forms built but not shown yet
     QPointer<QRadioButton> personChoice; // "Pessoa Física" on the home page
+    QPointer<QAbstractButton> nextButton; // DialogFloor: its Next
     QPixmap banner;
     QPixmap bannerScaled; // PlainFloor: the banner at its size, made once
 
@@ -209,6 +214,9 @@ private:
     void openQWizard();
     void openWizard();
     void openPlain();
+    void openDialogFloor();
+    void openWizardDefaults();
+    void openQWizardDefaults();
 };
 
 // The program's launcher and flow, driven through the tests' fixture with
@@ -255,6 +263,20 @@ void benchWizard(Ours &ours, PaintProbe &probe); // wizard.cpp: opening, page ch
 void benchStartup();                             // startup.cpp
 void benchMemory();                              // memory.cpp
 void benchGrowth();                              // growth.cpp
+
+// Under callgrind: the cost of each operation of a wizard with 10, 100 and
+// 1,000 pages and fields, one side (wizard or qwizard) per process
+// (scale.cpp): for each size, one dump per operation of kScaleOps, each of
+// kScaleRounds rounds of perRound operations.
+inline constexpr int kScaleSizes[] = {10, 100, 1000};
+struct ScaleOp {
+    const char *name;
+    int perRound;
+};
+inline constexpr ScaleOp kScaleOps[] = {{"addPage", 1}, {"keystroke, mandatory field", 2}, {"Next", 1},
+                                        {"Back", 1},    {"field()", 1},                    {"setField()", 1}};
+inline constexpr int kScaleRounds = 3;
+int scaleCountChild(const QString &side, int &argc, char **argv);
 
 // Child processes, one side each (memory.cpp, growth.cpp).
 int memChild(const QString &side, int n, int &argc, char **argv);

@@ -37,6 +37,7 @@ constexpr int kOps = 5; // operations counted per process; a side's count is the
 enum class Reduce {
     Median, // the median operation
     Growth, // the median of the last half of the dumps over that of the first half
+    Scale,  // none: a table of its own (the cost of each operation by size)
 };
 
 struct Side {
@@ -46,6 +47,10 @@ struct Side {
     bool startup;      // a start-up executable: counted from its start to the first paint
     Reduce reduce;
     QStringList valgrind; // callgrind's options beyond the common ones
+    // Measured offscreen only: figures about our code alone, which the
+    // platform does not change (the open and page change against their
+    // floor and with defaults, the growth with size), at half the CI time.
+    bool offscreenOnly = false;
 };
 
 std::vector<Side> sides()
@@ -76,6 +81,20 @@ std::vector<Side> sides()
          {QStringLiteral("--growth-count"), QStringLiteral("ours")}, false, Reduce::Growth, growth},
         {"growth-qwizard", "growth: QWizard, 1000th show / 1st show",
          {QStringLiteral("--growth-count"), QStringLiteral("qwizard")}, false, Reduce::Growth, growth},
+        {"dialog-open", "open: dialog floor, three form pages", count("dialog-open"), false, Reduce::Median,
+         atOperation, true},
+        {"wizard-default-open", "open: Qt-native Wizard, defaults, the same pages", count("wizard-default-open"),
+         false, Reduce::Median, atOperation, true},
+        {"qwizard-default-open", "open: QWizard, defaults, the same pages", count("qwizard-default-open"), false,
+         Reduce::Median, atOperation, true},
+        {"dialog-next", "page change: dialog floor's Next clicked", count("dialog-next"), false, Reduce::Median,
+         atOperation, true},
+        {"wizard-default-next", "page change: Qt-native Wizard, defaults", count("wizard-default-next"), false,
+         Reduce::Median, atOperation, true},
+        {"scale-wizard", "growth with size: Qt-native Wizard",
+         {QStringLiteral("--scale-count"), QStringLiteral("wizard")}, false, Reduce::Scale, growth, true},
+        {"scale-qwizard", "growth with size: QWizard", {QStringLiteral("--scale-count"), QStringLiteral("qwizard")},
+         false, Reduce::Scale, growth, true},
     };
 }
 
@@ -97,7 +116,10 @@ struct Figure {
 // to Qt's stacked layout and the first choice took the focus on opening
 // (2026-12-15: 0.799-0.810), plus about 2 %;
 // growth 0.996-1.016 over two passes on xcb and offscreen, plus about 2-3 %
-// (examined since: bench/README.md). Start-up meets its target.
+// (examined since: bench/README.md). Start-up meets its target. The
+// Qt-native Wizard at its defaults against QWizard's: 1.141 when first
+// measured (2026-12-18), plus 2 %; it opens with every page sized, where
+// QWizard sizes the first (bench/README.md).
 const Figure kFigures[] = {
     {"open: ours / QWizard", "open", "qwizard-open", 0.75, 0.84},
     {"open: ours / plain-Qt floor", "open", "floor-open", 1.15},
@@ -106,7 +128,20 @@ const Figure kFigures[] = {
     {"growth to the 1000th wizard: ours / QWizard", "growth-ours", "growth-qwizard", 1.00, 1.04},
     {"open: Qt-native Wizard / QWizard", "wizard-open", "qwizard-open", 0.90},
     {"page change: Qt-native Wizard / QWizard", "wizard-next", "qwizard-next", 0.75},
+    {"open: Qt-native Wizard / dialog floor", "wizard-default-open", "dialog-open", 1.10, kNaN},
+    {"page change: Qt-native Wizard / dialog floor", "wizard-default-next", "dialog-next", 1.10, kNaN},
+    {"open: Qt-native Wizard / QWizard, defaults", "wizard-default-open", "qwizard-default-open", 1.00, 1.164},
 };
+
+// The growth with size is judged per operation: the 1,000 case over the 10.
+constexpr double kScaleTarget = 1.20;
+// Where an operation is not flat yet, the gate holds it to the growth
+// measured when it was last looked at plus about 2 % (2026-12-18, after the
+// pages, fields and navigation got their indexes): addPage, Next and Back,
+// whose growth is Qt's (bench/README.md). In the order of kScaleOps; NaN
+// where the target is met and is its own bound.
+constexpr double kScaleBounds[] = {1.46, kNaN, 1.70, 1.83, kNaN, kNaN};
+static_assert(std::size(kScaleBounds) == std::size(kScaleOps));
 
 // The figures must repeat within this much from one pass to the next.
 constexpr double kRepeat = 0.01;
@@ -121,6 +156,7 @@ struct Job {
     std::unique_ptr<QProcess> process;
     QElapsedTimer clock;
     std::vector<double> counts; // per dump, in dump order
+    QByteArray output;          // what the child printed
     QString error;
 };
 
@@ -175,13 +211,18 @@ void start(Job &job, const QString &binDir)
 
 void finish(Job &job)
 {
-    const int wanted = job.side->startup ? 1 : job.side->reduce == Reduce::Growth ? 2 * kGrowthCounted : kOps;
+    const int wanted = job.side->startup                    ? 1
+                       : job.side->reduce == Reduce::Growth ? 2 * kGrowthCounted
+                       : job.side->reduce == Reduce::Scale  ? int(std::size(kScaleSizes) * std::size(kScaleOps))
+                                                            : kOps;
     if (job.process->error() == QProcess::FailedToStart)
         job.error = QStringLiteral("valgrind could not start: %1").arg(job.process->errorString());
     else if (job.error.isEmpty() &&
              (job.process->exitStatus() != QProcess::NormalExit || job.process->exitCode() != 0))
         job.error = QStringLiteral("exit %1").arg(job.process->exitCode());
     job.counts = readDumps(job.dir);
+    if (QFile f(job.dir + QStringLiteral("/stdout.txt")); f.open(QIODevice::ReadOnly))
+        job.output = f.readAll();
     if (job.error.isEmpty() && int(job.counts.size()) < wanted)
         job.error = QStringLiteral("%1 counts of %2").arg(job.counts.size()).arg(wanted);
     if (!job.error.isEmpty()) {
@@ -230,11 +271,80 @@ double reduce(const Job &job)
         return kNaN;
     if (job.side->reduce == Reduce::Median)
         return median(job.counts);
+    if (job.side->reduce == Reduce::Scale)
+        return kNaN;
     const auto half = job.counts.begin() + qsizetype(job.counts.size() / 2);
     return median({half, job.counts.end()}) / median({job.counts.begin(), half});
 }
 
 // ------------------------------------------------------------------- judging
+
+// The growth with size: per operation and size, each side's instructions
+// (the first pass's), and the 1,000 case over the 10 case. Returns how many
+// of our operations are not flat (over kScaleTarget) in the worse pass, and
+// in worse how many are worse than their regression bound.
+int scaleTable(const std::vector<const Job *> &ours, const std::vector<const Job *> &peer, int &worse)
+{
+    worse = 0;
+    const std::size_t sizes = std::size(kScaleSizes), ops = std::size(kScaleOps);
+    const auto perOp = [&](const Job *job, std::size_t size, std::size_t op) {
+        const std::size_t i = size * ops + op;
+        if (!job || !job->error.isEmpty() || job->counts.size() <= i)
+            return kNaN;
+        return job->counts[i] / (kScaleRounds * kScaleOps[op].perRound);
+    };
+    const auto memory = [](const Job *job, int n) {
+        if (!job)
+            return kNaN;
+        for (const QByteArray &line : job->output.split('\n')) {
+            const QList<QByteArray> w = line.split(' ');
+            if (w.size() == 3 && w[0] == "scale-memory" && w[1].toInt() == n)
+                return w[2].toDouble();
+        }
+        return kNaN;
+    };
+    QString head = QStringLiteral("  %1").arg(QStringLiteral("instructions per operation"), -28);
+    for (int n : kScaleSizes)
+        head += QStringLiteral(" %1").arg(QStringLiteral("ours %1").arg(n), 11);
+    for (int n : kScaleSizes)
+        head += QStringLiteral(" %1").arg(QStringLiteral("QWizard %1").arg(n), 12);
+    head += QStringLiteral("  %1 %2").arg(QStringLiteral("ours 1000/10"), 13).arg(QStringLiteral("QWizard"), 8);
+    out("%s\n", qPrintable(head));
+    int notFlat = 0;
+    for (std::size_t op = 0; op < ops; ++op) {
+        QString line = QStringLiteral("  %1").arg(QLatin1String(kScaleOps[op].name), -28);
+        for (std::size_t size = 0; size < sizes; ++size)
+            line += QStringLiteral(" %1").arg(perOp(ours.front(), size, op) / 1e3, 11, 'f', 1);
+        for (std::size_t size = 0; size < sizes; ++size)
+            line += QStringLiteral(" %1").arg(perOp(peer.front(), size, op) / 1e3, 12, 'f', 1);
+        // Every pass judged: the worse one stands.
+        double worst = kNaN;
+        for (const Job *job : ours) {
+            const double g = perOp(job, sizes - 1, op) / perOp(job, 0, op);
+            if (std::isnan(worst) || !(g <= worst))
+                worst = g;
+        }
+        const double peerGrowth = perOp(peer.front(), sizes - 1, op) / perOp(peer.front(), 0, op);
+        const bool flat = worst <= kScaleTarget;
+        const bool held = !flat && worst <= kScaleBounds[op];
+        notFlat += flat ? 0 : 1;
+        worse += flat || held ? 0 : 1;
+        line += QStringLiteral("  %1x %2x  %3").arg(worst, 12, 'f', 2).arg(peerGrowth, 7, 'f', 2)
+                    .arg(flat   ? QStringLiteral("met")
+                         : held ? QStringLiteral("not flat; held to %1").arg(kScaleBounds[op], 0, 'f', 2)
+                                : QStringLiteral("short, worse than its bound"));
+        out("%s\n", qPrintable(line));
+    }
+    QString mem = QStringLiteral("  %1").arg(QStringLiteral("heap bytes per page"), -28);
+    for (int n : kScaleSizes)
+        mem += QStringLiteral(" %1").arg(memory(ours.front(), n), 11, 'f', 0);
+    for (int n : kScaleSizes)
+        mem += QStringLiteral(" %1").arg(memory(peer.front(), n), 12, 'f', 0);
+    out("%s\n", qPrintable(mem));
+    out("  (thousands of instructions; a page holds a one-row form with a line edit registered as its field;\n"
+        "  the 1000/10 column is judged: <= %.2f, flat, the worse pass)\n", kScaleTarget);
+    return notFlat;
+}
 
 QString countText(const Side &side, double v)
 {
@@ -251,6 +361,24 @@ int instructionsRun(int passes, bool gate, int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList platforms = measuredPlatforms();
+    // --figure TEXT: only the figures whose name holds TEXT (and "size" the
+    // growth with size), and only the sides they need.
+    QString only;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--figure") == 0)
+            only = QString::fromLocal8Bit(argv[i + 1]);
+    const auto figureWanted = [&](const Figure &f) {
+        return only.isEmpty() || QLatin1String(f.name).contains(only);
+    };
+    const auto sideWanted = [&](const Side &side) {
+        if (only.isEmpty())
+            return true;
+        if (side.reduce == Reduce::Scale)
+            return QStringLiteral("growth with size").contains(only);
+        return std::any_of(std::begin(kFigures), std::end(kFigures), [&](const Figure &f) {
+            return figureWanted(f) && (qstrcmp(f.ours, side.key) == 0 || qstrcmp(f.peer, side.key) == 0);
+        });
+    };
 
     QTemporaryDir tmp;
     if (!tmp.isValid()) {
@@ -269,6 +397,8 @@ int instructionsRun(int passes, bool gate, int argc, char **argv)
     for (int pass = 0; pass < passes; ++pass)
         for (const QString &platform : platforms)
             for (const Side &side : all) {
+                if (!sideWanted(side) || (side.offscreenOnly && platform != QLatin1String("offscreen")))
+                    continue;
                 Job job;
                 job.pass = pass;
                 job.platform = platform;
@@ -297,6 +427,8 @@ int instructionsRun(int passes, bool gate, int argc, char **argv)
         out("\n== instructions on %s: per operation, the median of %d in one process; pass 1%s ==\n",
             qPrintable(platform), kOps, passes > 1 ? ", pass 2" : "");
         for (const Side &side : all) {
+            if (!value[platform].count(QLatin1String(side.key)) || side.reduce == Reduce::Scale)
+                continue;
             const auto &v = value[platform][QLatin1String(side.key)];
             QString line = QStringLiteral("  %1").arg(QString::fromUtf8(side.label), -50);
             for (double x : v)
@@ -304,6 +436,8 @@ int instructionsRun(int passes, bool gate, int argc, char **argv)
             out("%s\n", qPrintable(line));
         }
         for (const Figure &f : kFigures) {
+            if (!value[platform].count(QLatin1String(f.ours)) || !value[platform].count(QLatin1String(f.peer)))
+                continue;
             const auto &o = value[platform][QLatin1String(f.ours)];
             const auto &p = value[platform][QLatin1String(f.peer)];
             std::vector<double> r;
@@ -352,6 +486,33 @@ int instructionsRun(int passes, bool gate, int argc, char **argv)
                            .arg(f.target, 0, 'f', 2)
                            .arg(verdict);
         }
+    }
+    // The growth with size, where it was measured.
+    std::vector<const Job *> scaleOurs, scalePeer;
+    for (const Job &job : jobs) {
+        if (qstrcmp(job.side->key, "scale-wizard") == 0)
+            scaleOurs.push_back(&job);
+        else if (qstrcmp(job.side->key, "scale-qwizard") == 0)
+            scalePeer.push_back(&job);
+    }
+    if (!scaleOurs.empty() && !scalePeer.empty()) {
+        out("\n== growth with size, offscreen: Qt-native Wizard and QWizard with 10, 100 and 1,000 pages and "
+            "fields ==\n");
+        int worse = 0;
+        const int notFlat = scaleTable(scaleOurs, scalePeer, worse);
+        if (std::any_of(scaleOurs.begin(), scaleOurs.end(), [](const Job *j) { return !j->error.isEmpty(); }))
+            ++failed;
+        summary << QStringLiteral("  %1 %2 %3  %4  <=%5  %6")
+                       .arg(QStringLiteral("offscreen"), -10)
+                       .arg(QStringLiteral("growth with size: operations not flat"), -46)
+                       .arg(notFlat, 7)
+                       .arg(QString(), -26)
+                       .arg(kScaleTarget, 0, 'f', 2)
+                       .arg(!notFlat ? QStringLiteral("met")
+                            : worse    ? QStringLiteral("short, worse than its bounds (see the table)")
+                                       : QStringLiteral("target not met; held to its bounds (see the table)"));
+        notPassing += notFlat ? 1 : 0;
+        gateFailures += worse ? 1 : 0;
     }
     out("\n== summary of the instruction figures (the worse pass, repeat, target, verdict) ==\n");
     for (const QString &line : summary)

@@ -17,8 +17,16 @@
 //                                     else, for a profiler (WHAT: progress,
 //                                     qprogressbar, open, qwizard-open,
 //                                     floor-open, wizard-open, next,
-//                                     qwizard-next, wizard-next; wizard-*
-//                                     is the framework's Qt-native Wizard)
+//                                     qwizard-next, wizard-next,
+//                                     dialog-open, dialog-next,
+//                                     wizard-default-open, wizard-default-next,
+//                                     qwizard-default-open,
+//                                     qwizard-default-next; wizard-* is the
+//                                     framework's Qt-native Wizard, dialog-*
+//                                     the dialog floor)
+//   --scale-count wizard|qwizard      under callgrind: each operation of a
+//                                     wizard of 10, 100 and 1,000 pages and
+//                                     fields (scale.cpp)
 //   --count WHAT N                    the same under callgrind, one dump of the
 //                                     counts per operation
 //   --growth-count ours|qwizard       under callgrind: the 1st-5th and the
@@ -32,6 +40,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -91,6 +100,22 @@ int profileRun(const QString &what, int n, bool dumpEach, int &argc, char **argv
     Ours &ours = run.ours;
     PaintProbe &probe = run.probe;
     settle(100);
+    // What each side's button opens; ours ("open", "next") is the program's.
+    const QHash<QString, PeerLauncher::Kind> kinds{
+        {QStringLiteral("open"), PeerLauncher::WithQWizard},
+        {QStringLiteral("next"), PeerLauncher::WithQWizard},
+        {QStringLiteral("qwizard-open"), PeerLauncher::WithQWizard},
+        {QStringLiteral("qwizard-next"), PeerLauncher::WithQWizard},
+        {QStringLiteral("floor-open"), PeerLauncher::PlainFloor},
+        {QStringLiteral("wizard-open"), PeerLauncher::WithWizard},
+        {QStringLiteral("wizard-next"), PeerLauncher::WithWizard},
+        {QStringLiteral("dialog-open"), PeerLauncher::DialogFloor},
+        {QStringLiteral("dialog-next"), PeerLauncher::DialogFloor},
+        {QStringLiteral("wizard-default-open"), PeerLauncher::WizardDefaults},
+        {QStringLiteral("wizard-default-next"), PeerLauncher::WizardDefaults},
+        {QStringLiteral("qwizard-default-open"), PeerLauncher::QWizardDefaults},
+        {QStringLiteral("qwizard-default-next"), PeerLauncher::QWizardDefaults},
+    };
     if (what == QLatin1String("progress")) {
         ours.openAtAddressPage();
         settle(100);
@@ -105,14 +130,9 @@ int profileRun(const QString &what, int n, bool dumpEach, int &argc, char **argv
         settle(100);
         for (int i = 0; i < n; ++i)
             driveLikeHandler(*bar);
-    } else if (what == QLatin1String("open") || what == QLatin1String("qwizard-open") ||
-               what == QLatin1String("floor-open") || what == QLatin1String("wizard-open") ||
-               what == QLatin1String("next") || what == QLatin1String("qwizard-next") ||
-               what == QLatin1String("wizard-next")) {
+    } else if (kinds.contains(what)) {
         // Also prints where the time goes: in the click, or until the paint.
-        PeerLauncher peer(what.startsWith(QLatin1String("floor"))    ? PeerLauncher::PlainFloor
-                          : what.startsWith(QLatin1String("wizard")) ? PeerLauncher::WithWizard
-                                                                     : PeerLauncher::WithQWizard);
+        PeerLauncher peer(kinds.value(what));
         const bool mine = what == QLatin1String("open") || what == QLatin1String("next");
         if (!mine) {
             // As the benchmark does: its button is clicked on screen.
@@ -285,6 +305,8 @@ int main(int argc, char **argv)
     if (argc >= 4 && (is(1, "--profile") || is(1, "--count")))
         return profileRun(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])), is(1, "--count"), argc,
                           argv);
+    if (argc >= 3 && is(1, "--scale-count"))
+        return scaleCountChild(QString::fromLocal8Bit(argv[2]), argc, argv);
     if (argc >= 3 && is(1, "--growth-count"))
         return growthCountChild(QString::fromLocal8Bit(argv[2]), argc, argv);
     if (is(1, "--instructions") || is(1, "--gate"))

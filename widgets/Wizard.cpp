@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -258,21 +259,17 @@ struct Wizard::Private {
     QBoxLayout *body = nullptr; // the page area and the button row, inside the style's margins
     QString defaultTitle; // the title the wizard gave itself, retranslated
 
-    Page *find(const QString &alias) const
-    {
-        for (const auto &p : pages)
-            if (p->alias == alias)
-                return p.get();
-        return nullptr;
-    }
+    // The pages by alias and by widget: a wizard may have thousands, and
+    // every step looks its pages up. A widget's entry is checked against
+    // the page it names: a page's widget may be replaced (setPage()).
+    QHash<QString, Page *> byAlias;
+    QHash<const QObject *, Page *> byWidget;
+
+    Page *find(const QString &alias) const { return byAlias.value(alias); }
     Page *find(const QWidget *widget) const
     {
-        if (!widget)
-            return nullptr;
-        for (const auto &p : pages)
-            if (p->widget == widget)
-                return p.get();
-        return nullptr;
+        Page *p = widget ? byWidget.value(widget) : nullptr;
+        return p && p->widget == widget ? p : nullptr;
     }
     // Misuse by the caller: a warning naming the function, nothing changed.
     Page *require(const QWidget *widget, const char *function) const
@@ -287,9 +284,12 @@ struct Wizard::Private {
     // The page @p widget lies on (or is).
     Page *pageOn(const QWidget *widget) const
     {
-        for (const auto &p : pages)
-            if (p->widget && (p->widget == widget || p->widget->isAncestorOf(widget)))
-                return p.get();
+        for (const QWidget *w = widget; w; w = w->parentWidget()) {
+            if (Page *p = find(w))
+                return p;
+            if (w->isWindow())
+                break;
+        }
         return nullptr;
     }
     static WizardPage *wizardPage(const Page *p) { return p ? qobject_cast<WizardPage *>(p->widget.data()) : nullptr; }
@@ -1000,6 +1000,8 @@ void Wizard::Private::forget(QObject *page)
         if (p.widget.data() == page || p.widget.isNull()) {
             alias = p.alias;
             detach(p);
+            byAlias.remove(alias);
+            byWidget.removeIf([&p](const auto &entry) { return entry.value() == &p; });
             pages.erase(it);
             break;
         }
@@ -1181,6 +1183,7 @@ bool Wizard::addPage(QWidget *page, const QString &alias, int level)
     auto p = std::make_unique<Private::Page>();
     p->alias = alias;
     p->level = level;
+    d->byAlias.insert(alias, p.get());
     d->pages.push_back(std::move(p));
     d->nav.addPage(alias);
     d->adopt(*d->pages.back(), page);
@@ -1219,6 +1222,7 @@ bool Wizard::Private::admit(const QWidget *page, const QString &alias, const cha
 void Wizard::Private::adopt(Page &p, QWidget *widget)
 {
     p.widget = widget;
+    byWidget.insert(widget, &p);
     area->stack()->addWidget(widget); // the wizard owns it from now on
     widget->installEventFilter(pageWatch);
     connect(widget, &QObject::destroyed, q, [this](QObject *o) { forget(o); });
@@ -1472,9 +1476,9 @@ void Wizard::cleanupPage(const QString &alias)
     // WizardPage's do by default. Each write may run the application's code.
     const QPointer<QWidget> page = p->widget;
     std::vector<std::pair<QPointer<QWidget>, std::pair<QByteArray, QVariant>>> reset;
-    for (const WizardFields::Field &f : d->fields.fields())
-        if (f.page == page && f.widget)
-            reset.push_back({f.widget, {f.property, f.initial}});
+    for (const WizardFields::Field *f : d->fields.fieldsOn(page))
+        if (f->widget)
+            reset.push_back({f->widget, {f->property, f->initial}});
     for (const auto &[widget, value] : reset)
         if (widget)
             widget->setProperty(value.first.constData(), value.second);

@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 
+#include <algorithm>
+
 namespace WizardFramework {
 
 namespace {
@@ -150,6 +152,7 @@ bool WizardFields::add(const QString &spec, QWidget *widget, QWidget *page, cons
     f.property = prop;
     f.initial = widget->property(prop.constData());
     m_fields.push_back(std::move(f));
+    index(m_fields.size() - 1);
     if (notify.isValid()) {
         static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("onChanged()"));
         connect(widget, notify, this, slot, Qt::UniqueConnection);
@@ -165,18 +168,42 @@ bool WizardFields::contains(const QString &name) const
 
 const WizardFields::Field *WizardFields::find(const QString &name) const
 {
-    for (const Field &f : m_fields)
-        if (f.name == name)
-            return &f;
-    return nullptr;
+    const auto it = m_byName.constFind(name);
+    return it == m_byName.cend() ? nullptr : &m_fields[*it];
 }
 
 WizardFields::Field *WizardFields::findField(const QString &name)
 {
-    for (Field &f : m_fields)
-        if (f.name == name)
-            return &f;
-    return nullptr;
+    const auto it = m_byName.constFind(name);
+    return it == m_byName.cend() ? nullptr : &m_fields[*it];
+}
+
+void WizardFields::index(std::size_t i)
+{
+    const Field &f = m_fields[i];
+    m_byName.insert(f.name, i);
+    m_byPage[f.page.data()].push_back(i);
+    if (!m_byWidget.contains(f.widget.data()))
+        m_byWidget.insert(f.widget.data(), i);
+}
+
+void WizardFields::reindex()
+{
+    m_byName.clear();
+    m_byPage.clear();
+    m_byWidget.clear();
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        index(i);
+}
+
+std::vector<const WizardFields::Field *> WizardFields::fieldsOn(const QWidget *page) const
+{
+    std::vector<const Field *> out;
+    const auto it = m_byPage.constFind(page);
+    if (it != m_byPage.cend())
+        for (std::size_t i : *it)
+            out.push_back(&m_fields[i]);
+    return out;
 }
 
 void WizardFields::removePage(const QWidget *page)
@@ -184,7 +211,8 @@ void WizardFields::removePage(const QWidget *page)
     for (const Field &f : m_fields)
         if (f.page == page && f.widget)
             f.widget->disconnect(this);
-    std::erase_if(m_fields, [page](const Field &f) { return f.page == page || !f.page; });
+    if (std::erase_if(m_fields, [page](const Field &f) { return f.page == page || !f.page; }))
+        reindex();
 }
 
 // ---------------------------------------------------------------- values
@@ -228,18 +256,16 @@ bool WizardFields::isFilled(const Field &f)
 
 bool WizardFields::mandatoryFilled(const QWidget *page) const
 {
-    for (const Field &f : m_fields)
-        if (f.page == page && f.mandatory && !isFilled(f))
+    for (const Field *f : fieldsOn(page))
+        if (f->mandatory && !isFilled(*f))
             return false;
     return true;
 }
 
 bool WizardFields::hasMandatory(const QWidget *page) const
 {
-    for (const Field &f : m_fields)
-        if (f.page == page && f.mandatory)
-            return true;
-    return false;
+    const std::vector<const Field *> on = fieldsOn(page);
+    return std::any_of(on.cbegin(), on.cend(), [](const Field *f) { return f->mandatory; });
 }
 
 void WizardFields::onChanged()
@@ -248,11 +274,8 @@ void WizardFields::onChanged()
     // for the first, which re-reads them all.
     const QObject *widget = sender();
     QPointer<QWidget> page;
-    for (const Field &f : m_fields)
-        if (f.widget == widget) {
-            page = f.page;
-            break;
-        }
+    if (const auto it = m_byWidget.constFind(widget); it != m_byWidget.cend() && m_fields[*it].widget == widget)
+        page = m_fields[*it].page;
     if (page)
         Q_EMIT fieldChanged(page);
 }
@@ -260,7 +283,8 @@ void WizardFields::onChanged()
 void WizardFields::onDestroyed(QObject *widget)
 {
     // The QPointer is already null by now; forget the fields it held.
-    std::erase_if(m_fields, [widget](const Field &f) { return f.widget.isNull() || f.widget == widget; });
+    if (std::erase_if(m_fields, [widget](const Field &f) { return f.widget.isNull() || f.widget == widget; }))
+        reindex();
 }
 
 } // namespace WizardFramework

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
@@ -74,6 +75,8 @@ public:
     /// Whether every mandatory field registered on @p page is filled.
     bool mandatoryFilled(const QWidget *page) const;
     bool hasMandatory(const QWidget *page) const;
+    /// The fields registered on @p page, in the order registered.
+    std::vector<const Field *> fieldsOn(const QWidget *page) const;
     /// Forgets the fields registered on @p page.
     void removePage(const QWidget *page);
     const std::vector<Field> &fields() const { return m_fields; }
@@ -90,8 +93,17 @@ private Q_SLOTS:
 private:
     void onDestroyed(QObject *widget);
     Field *findField(const QString &name);
+    void reindex();
+    void index(std::size_t i);
 
     std::vector<Field> m_fields;
+    // Where each field is in m_fields, by name, by page, and (the first
+    // field it holds) by widget: a wizard may have thousands of fields,
+    // and a keystroke in one must not walk them all. Rebuilt when fields
+    // go, which is rare; the keys are compared, never dereferenced.
+    QHash<QString, std::size_t> m_byName;
+    QHash<const QWidget *, std::vector<std::size_t>> m_byPage;
+    QHash<const QObject *, std::size_t> m_byWidget;
     std::vector<std::pair<QByteArray, FieldEditor>> m_defaults; // by class name, set by the application
 };
 

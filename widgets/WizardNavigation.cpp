@@ -7,8 +7,9 @@ namespace WizardFramework {
 
 bool WizardNavigation::addPage(const QString &alias)
 {
-    if (alias.isEmpty() || m_pages.contains(alias))
+    if (alias.isEmpty() || contains(alias))
         return false;
+    m_order.insert(alias, m_pages.size());
     m_pages << alias;
     return true;
 }
@@ -17,6 +18,9 @@ bool WizardNavigation::removePage(const QString &alias)
 {
     if (!m_pages.removeOne(alias))
         return false;
+    m_order.clear();
+    for (qsizetype i = 0; i < m_pages.size(); ++i)
+        m_order.insert(m_pages.at(i), i);
     m_inappropriate.remove(alias);
     m_initialized.remove(alias);
     if (m_start == alias)
@@ -32,7 +36,7 @@ bool WizardNavigation::removePage(const QString &alias)
 
 void WizardNavigation::setAppropriate(const QString &alias, bool appropriate)
 {
-    if (!m_pages.contains(alias))
+    if (!contains(alias))
         return;
     if (appropriate)
         m_inappropriate.remove(alias);
@@ -42,12 +46,12 @@ void WizardNavigation::setAppropriate(const QString &alias, bool appropriate)
 
 bool WizardNavigation::isAppropriate(const QString &alias) const
 {
-    return m_pages.contains(alias) && !m_inappropriate.contains(alias);
+    return contains(alias) && !m_inappropriate.contains(alias);
 }
 
 bool WizardNavigation::setStartPage(const QString &alias)
 {
-    if (!m_pages.contains(alias))
+    if (!contains(alias))
         return false;
     m_start = alias;
     return true;
@@ -99,7 +103,7 @@ QString WizardNavigation::back()
 
 QString WizardNavigation::following(const QString &from) const
 {
-    const qsizetype i = m_pages.indexOf(from);
+    const qsizetype i = m_order.value(from, -1);
     if (i < 0)
         return QString();
     for (qsizetype j = i + 1; j < m_pages.size(); ++j)
@@ -116,7 +120,7 @@ WizardNavigation::Way WizardNavigation::resolve(const QString &from, const QStri
     const QString to = answer.isEmpty() ? following(from) : answer;
     if (to.isEmpty())
         return {Verdict::Last, QString()};
-    if (!m_pages.contains(to))
+    if (!contains(to))
         return {Verdict::NotAPage, to};
     if (m_history.contains(to))
         return {Verdict::Visited, to};

@@ -6,6 +6,7 @@
 // and which pages keep what initializePage() gave them.
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,7 @@ public:
     /// shrinks with it when it lay behind a commit page), the start page.
     /// False when there is no such page.
     bool removePage(const QString &alias);
-    bool contains(const QString &alias) const { return m_pages.contains(alias); }
+    bool contains(const QString &alias) const { return m_order.contains(alias); }
     const QStringList &pages() const { return m_pages; }
 
     /// A page that is not appropriate is passed over where neither the
@@ -107,6 +108,9 @@ public:
 
 private:
     QStringList m_pages; // in the order added
+    // Each page's place in m_pages: Next looks its page up there, and a
+    // wizard may have thousands. Rebuilt when a page goes, which is rare.
+    QHash<QString, qsizetype> m_order;
     QSet<QString> m_inappropriate;
     QString m_start; // empty: the first page added
     QStringList m_history;

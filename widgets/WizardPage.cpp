@@ -116,9 +116,9 @@ void WizardPage::cleanupPage()
     if (!d->fields)
         return;
     std::vector<std::pair<QPointer<QWidget>, std::pair<QByteArray, QVariant>>> reset;
-    for (const WizardFields::Field &f : d->fields->fields())
-        if (f.page == this && f.widget)
-            reset.push_back({f.widget, {f.property, f.initial}});
+    for (const WizardFields::Field *f : d->fields->fieldsOn(this))
+        if (f->widget)
+            reset.push_back({f->widget, {f->property, f->initial}});
     // Each write may run the application's slots; only what is still there
     // is written.
     for (const auto &[widget, value] : reset)

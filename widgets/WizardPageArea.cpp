@@ -179,6 +179,11 @@ QSize WizardPageScroller::areaNeeds(int width) const
 void WizardPageScroller::place()
 {
     if (!m_scroll) {
+        // Not laid out yet (the wizard enters its first page before it
+        // shows): its size is Qt's default, which no page fits. The
+        // layout's first size decides, in resizeEvent().
+        if (!testAttribute(Qt::WA_Resized))
+            return;
         const QSize need = areaNeeds(width());
         if (need.width() <= width() && need.height() <= height()) {
             m_area->setGeometry(rect());

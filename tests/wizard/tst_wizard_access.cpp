@@ -485,6 +485,48 @@ private Q_SLOTS:
 
     // A page with a long word-wrapped text gets the height that text needs
     // at the window's width, and the largest page still sets the minimum.
+    // Pages that fit the window are never put in a scroll area: not the
+    // first, which the wizard enters before the window has its size, nor
+    // one after it. (Screen readers would list the scroll area and its
+    // bars, and making it is a good part of an open.)
+    void pagesThatFitDoNotScroll_data()
+    {
+        QTest::addColumn<int>("nexts");
+        QTest::addColumn<bool>("sized");
+        QTest::newRow("the first page") << 0 << false;
+        QTest::newRow("the first page, the window sized by the application") << 0 << true;
+        QTest::newRow("a later page") << 1 << false;
+        QTest::newRow("a later page, the window sized by the application") << 1 << true;
+    }
+    void pagesThatFitDoNotScroll()
+    {
+        QFETCH(int, nexts);
+        QFETCH(bool, sized);
+        Wizard w;
+        if (sized)
+            w.resize(600, 400);
+        for (int p = 0; p < 2; ++p) {
+            auto *page = new QWidget;
+            auto *form = new QFormLayout(page);
+            for (int i = 0; i < 3; ++i)
+                form->addRow(QStringLiteral("Field %1").arg(i), new QLineEdit);
+            QVERIFY(page->minimumSizeHint().height() > 0);
+            w.addPage(page, QStringLiteral("page%1").arg(p));
+        }
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int i = 0; i < nexts; ++i)
+            w.next();
+        QCOMPARE(w.currentAlias(), QStringLiteral("page%1").arg(nexts));
+        auto *scroller = w.findChild<WizardFramework::WizardPageScroller *>();
+        QVERIFY(scroller);
+        QVERIFY(!scroller->isScrolling());
+        QVERIFY(!scroller->findChild<QScrollArea *>());
+        QVERIFY(scroller->accessibleDescription().isEmpty());
+        QVERIFY(w.currentPage()->isVisible());
+        w.close();
+    }
+
     void heightForWidthPagesGetTheirHeight()
     {
         Wizard w;

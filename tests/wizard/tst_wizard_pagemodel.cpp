@@ -556,6 +556,54 @@ private Q_SLOTS:
         QCOMPARE(w.field(QStringLiteral("name")), QVariant(QStringLiteral("x")));
     }
 
+    // The fields and pages after the one removed move up in the wizard's
+    // lists: each is still found by its own name, its own page, its own
+    // widget, and the order still leads past the gap.
+    void removingAPageLeavesTheOthersIntact_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::newRow("the first page") << QStringLiteral("p0");
+        QTest::newRow("a page in the middle") << QStringLiteral("p1");
+    }
+    void removingAPageLeavesTheOthersIntact()
+    {
+        QFETCH(QString, removed);
+        Wizard w;
+        QList<QLineEdit *> edits;
+        for (int i = 0; i < 4; ++i) {
+            auto *page = new QWidget;
+            auto *edit = new QLineEdit(page);
+            edits << edit;
+            w.addPage(page, QStringLiteral("p%1").arg(i));
+            // The last page's field is mandatory.
+            w.registerField(QStringLiteral("f%1").arg(i) + (i == 3 ? QStringLiteral("*") : QString()), edit);
+            edit->setText(QStringLiteral("v%1").arg(i));
+        }
+        w.setStartPage(QStringLiteral("p2"));
+        w.removePage(removed);
+        for (int i = 2; i < 4; ++i)
+            QCOMPARE(w.field(QStringLiteral("f%1").arg(i)), QVariant(QStringLiteral("v%1").arg(i)));
+        w.setField(QStringLiteral("f2"), QStringLiteral("written"));
+        QCOMPARE(edits[2]->text(), QStringLiteral("written"));
+        QCOMPARE(edits[3]->text(), QStringLiteral("v3"));
+        w.show();
+        QCOMPARE(w.currentAlias(), QStringLiteral("p2"));
+        w.next();
+        QCOMPARE(w.currentAlias(), QStringLiteral("p3"));
+        // The mandatory field is filled (its text is not the one it was
+        // registered with); emptied back, the page is incomplete.
+        QVERIFY(w.isPageComplete(w.page(QStringLiteral("p3"))));
+        QVERIFY(w.button(Wizard::FinishButton)->isEnabled());
+        edits[3]->clear();
+        QVERIFY(!w.isPageComplete(w.page(QStringLiteral("p3"))));
+        QVERIFY(!w.button(Wizard::FinishButton)->isEnabled());
+        // Going back cleans up the page left: its own field, no other.
+        w.back();
+        QCOMPARE(w.currentAlias(), QStringLiteral("p2"));
+        QCOMPARE(edits[2]->text(), QStringLiteral("written"));
+        w.close();
+    }
+
     void titlesShowAboveTheDescription_data()
     {
         QTest::addColumn<bool>("onWizardPage");
