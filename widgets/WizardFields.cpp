@@ -3,6 +3,8 @@
 #include "WizardFields_p.h"
 #include "WizardLogging_p.h"
 
+#include <WizardFramework/Wizard.h>
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
@@ -150,6 +152,8 @@ bool WizardFields::add(const QString &spec, QWidget *widget, QWidget *page, cons
     f.property = prop;
     f.initial = widget->property(prop.constData());
     m_fields.push_back(std::move(f));
+    if (mandatory)
+        describeRequired();
     if (notify.isValid()) {
         static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("onChanged()"));
         connect(widget, notify, this, slot, Qt::UniqueConnection);
@@ -182,9 +186,29 @@ WizardFields::Field *WizardFields::findField(const QString &name)
 void WizardFields::removePage(const QWidget *page)
 {
     for (const Field &f : m_fields)
-        if (f.page == page && f.widget)
+        if (f.page == page && f.widget) {
             f.widget->disconnect(this);
+            // Out of the wizard, nothing is required of it.
+            if (!f.requiredNote.isEmpty() && f.widget->accessibleDescription() == f.requiredNote)
+                f.widget->setAccessibleDescription(QString());
+        }
     std::erase_if(m_fields, [page](const Field &f) { return f.page == page || !f.page; });
+}
+
+void WizardFields::describeRequired()
+{
+    //: What screen readers add to a field that must be filled in before Next.
+    const QString note = Wizard::tr("Required", "accessible description of a mandatory field");
+    for (Field &f : m_fields) {
+        if (!f.mandatory || !f.widget)
+            continue;
+        const QString now = f.widget->accessibleDescription();
+        if (now.isEmpty() || now == f.requiredNote) {
+            f.requiredNote = note;
+            if (now != note)
+                f.widget->setAccessibleDescription(note);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- values
