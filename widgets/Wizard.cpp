@@ -776,11 +776,12 @@ void Wizard::Private::showTexts(bool force)
         //: The name screen readers hear for a page: its title, then its description.
         : Wizard::tr("%1: %2", "page title and description").arg(title, description);
     QWidget *page = p ? p->widget.data() : nullptr;
-    if (page && QAccessible::isActive())
+    const bool heard = page && QAccessible::isActive();
+    if (heard)
         WizardPageArea::adoptAccessible(page);
     if (name != area->accessibleName()) {
         area->setAccessibleName(name);
-        if (page) {
+        if (heard) {
             QAccessibleEvent renamed(page, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&renamed);
         }

@@ -45,12 +45,13 @@ public:
     }
 };
 
-// The area is named for the page on show. It takes the focus itself on a
-// page where nothing else does (Wizard::Private::focusFirst()), so it says
-// it can: a screen reader ignores a focus it is told cannot be there.
+// The area is named for the page on show, its one child: the pages
+// stacked behind it are not listed. It takes the focus itself on a page
+// where nothing else does (Wizard::Private::focusFirst()), so it says it
+// can: a screen reader ignores a focus it is told cannot be there.
 class AreaAccessible final : public QAccessibleWidget {
 public:
-    explicit AreaAccessible(QWidget *area)
+    explicit AreaAccessible(WizardPageArea *area)
         : QAccessibleWidget(area, QAccessible::Pane)
     {
     }
@@ -60,14 +61,28 @@ public:
         s.focusable = true;
         return s;
     }
+    int childCount() const override { return page() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        QWidget *p = page();
+        return index == 0 && p ? QAccessible::queryAccessibleInterface(p) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        QWidget *p = page();
+        return p && child && child->object() == p ? 0 : -1;
+    }
+
+private:
+    QWidget *page() const { return static_cast<const WizardPageArea *>(widget())->stack()->currentWidget(); }
 };
 
 // The page on show bears the area's name as well. A screen reader speaks
 // the containers the focus enters and not the ones it was already in: a
 // page change from a field (Enter, a shortcut) stays inside the area, so
 // only the new page's own name is heard. Where the focus comes from outside
-// (a click on Next), both would be, but a container with the same name as
-// its one child is taken for layout and not spoken twice.
+// (the window opens), both would be, but a container with the same name as
+// its one child is taken for layout (Orca's rule) and not spoken twice.
 class PageAccessible final : public QAccessibleWidget {
 public:
     explicit PageAccessible(QWidget *page)
@@ -101,14 +116,10 @@ private:
 QAccessibleInterface *paneFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String(WizardPageArea::staticMetaObject.className()))
-        return new AreaAccessible(static_cast<QWidget *>(object));
+        return new AreaAccessible(static_cast<WizardPageArea *>(object));
     return nullptr;
 }
 
-// Pages of the kinds that have no interface of their own in Qt (a plain
-// widget, a WizardPage, a Designer form): Qt asks with each class name up
-// the chain, the most derived first, so a page that is a group box, a
-// label or such keeps Qt's interface.
 // Whether Qt reaches pageFactory() for @p page: no class of Qt's comes
 // before QWidget or WizardPage on the way up (an application's own
 // classes have no interface of their own in Qt).
@@ -123,6 +134,10 @@ bool takesPageInterface(const QWidget *page)
     return false;
 }
 
+// Pages of the kinds that have no interface of their own in Qt (a plain
+// widget, a WizardPage, a Designer form): Qt asks with each class name up
+// the chain, the most derived first, so a page that is a group box, a
+// label or such keeps Qt's interface.
 QAccessibleInterface *pageFactory(const QString &className, QObject *object)
 {
     if (className != QLatin1String("QWidget") && className != QLatin1String(WizardPage::staticMetaObject.className()))

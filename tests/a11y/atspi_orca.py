@@ -101,14 +101,11 @@ def button(dialog, word):
                  and has(b, R.STATE_SHOWING)), None)
 
 
-def spoken_page(dialog):
-    """The page the area shows, by its name, or None."""
-    for n in walk(dialog):
-        if n.getRole() == R.ROLE_PANEL and n.name:
-            for alias, (title, _) in PAGES.items():
-                if n.name.startswith(title + ":"):
-                    return alias
-    return None
+def page_on_show(dialog):
+    """The page on show, by what shows of it (not by any name), or None."""
+    shown = {n.name for n in walk(dialog) if n.getRole() in (R.ROLE_TEXT, R.ROLE_LABEL)
+             and has(n, R.STATE_SHOWING)}
+    return next((alias for alias, (_, what) in PAGES.items() if what in shown), None)
 
 
 def is_key_echo(utterance):
@@ -141,18 +138,20 @@ def run(orca):
         return
     first = orca.settle(quiet=2.0, at_most=30.0)
     print("info  Orca on opening: " + " | ".join(first))
-    check(any("Name:" in u for u in first), "Orca speaks the first field as the wizard opens")
+    check(" ".join(first).count("Your details") == 1 and any("Name:" in u for u in first),
+          "Orca speaks the first page's title (once) and its first field as the wizard opens")
 
     def change(how, to, what):
         orca.mark()
         how()
-        if not wait_for(lambda: spoken_page(dialog) == to, f"the page '{to}'"):
+        if not wait_for(lambda: page_on_show(dialog) == to, f"the page '{to}'"):
             return
         said = [u for u in orca.settle() if not is_key_echo(u)]
         title, focused = PAGES[to]
         print(f"said  {what}: " + " | ".join(said))
         text = " ".join(said)
-        check(title in text and focused in text, f"{what}: Orca says the title '{title}' and '{focused}'")
+        check(text.count(title) == 1 and focused in text,
+              f"{what}: Orca says the title '{title}' (once) and '{focused}'")
         if to == "where":
             check("Required" in text, f"{what}: Orca says the field is required")
 

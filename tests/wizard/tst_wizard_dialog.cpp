@@ -907,6 +907,14 @@ private Q_SLOTS:
         QVERIFY(label);
         QCOMPARE(label->text(), description);
         QCOMPARE(accessibleName(page->parentWidget()), spoken);
+        // The page on show is the area's one child, named alike: a screen
+        // reader entering it from a field of the page before hears the name.
+        QAccessibleInterface *area = QAccessible::queryAccessibleInterface(page->parentWidget());
+        QCOMPARE(area->childCount(), 1);
+        QCOMPARE(area->child(0)->object(), page);
+        QCOMPARE(area->child(0)->role(), QAccessible::Pane);
+        QCOMPARE(accessibleName(page), spoken);
+        QCOMPARE(accessibleName(w.page(QStringLiteral("p0"))), QString()); // not on show
     }
 
     void aParentedWizardOpensCentredOverItsParent()
