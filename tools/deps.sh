@@ -44,6 +44,8 @@ WIZARD_APT_PACKAGES=(
   at-spi2-core
   dbus-daemon
   python3-pyatspi
+  # the screen reader the page-change test listens to (its debug log)
+  orca
   # the API reference (docs target)
   doxygen
   # the benchmarks' instruction counts (callgrind) and its client requests

@@ -23,16 +23,19 @@
 
 #include <WizardFramework/ImageView.h>
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
@@ -373,6 +376,7 @@ struct Wizard::Private {
     void enter(const QString &alias, bool askRoute);
     void updateButtons();
     void focusFirst();
+    static void selectAsTabDoes(QWidget *field);
     void orderTabs();
     QSize room() const;
     QSize roomForPages() const;
@@ -806,10 +810,25 @@ void Wizard::Private::showTexts(bool force)
     const QString description = p ? descriptionOf(*p) : QString();
     const QString title = p ? titleOf(*p) : QString();
     banner->setDescription(description);
-    // Screen readers hear the page area by what the banner says of the
-    // page; a page that says nothing leaves it unnamed, and its contents
-    // are read instead.
-    area->setAccessibleName(description.isEmpty() ? title : description);
+    // Screen readers hear the page area (and the page on show, see
+    // WizardPageArea) by what the banner says of the page: its title and
+    // its description, as given. A page that says nothing leaves it
+    // unnamed, and its contents are read instead.
+    const QString name = title.isEmpty() || description.isEmpty()
+        ? title + description
+        //: The name screen readers hear for a page: its title, then its description.
+        : Wizard::tr("%1: %2", "page title and description").arg(title, description);
+    QWidget *page = p ? p->widget.data() : nullptr;
+    const bool heard = page && QAccessible::isActive();
+    if (heard)
+        WizardPageArea::adoptAccessible(page);
+    if (name != area->accessibleName()) {
+        area->setAccessibleName(name);
+        if (heard) {
+            QAccessibleEvent renamed(page, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
     banner->setTitle(title);
     // The pages' room is what the banner leaves: the area asks again for
     // its least size when the banner's height changed.
@@ -864,6 +883,20 @@ void Wizard::Private::updateButtons()
     buttons[FinishButton]->setDefault(hasDefault && !shown[NextButton]);
 }
 
+// What a field focused by Tab does as the focus arrives (QLineEdit and
+// the spin boxes select their text), done once the focus is there.
+void Wizard::Private::selectAsTabDoes(QWidget *field)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+        if (edit->inputMask().isEmpty() && !edit->hasSelectedText())
+            edit->selectAll();
+    } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(field)) {
+        spin->selectAll();
+    } else if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->lineEdit()) {
+        combo->lineEdit()->selectAll();
+    }
+}
+
 void Wizard::Private::focusFirst()
 {
     const Page *p = current();
@@ -873,15 +906,27 @@ void Wizard::Private::focusFirst()
         for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
             if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
                 && w->isVisibleTo(page)) {
-                w->setFocus(Qt::TabFocusReason);
-                scroller->ensureWidgetVisible(w);
+                // A screen reader takes the field's first caret or selection
+                // event for the focus and moves there in silence: a field
+                // focused by Tab selects its text as the focus arrives, so
+                // the focus comes first and the selection after it.
+                const QPointer<Wizard> self(q);
+                const QPointer<QWidget> field(w);
+                w->setFocus(Qt::OtherFocusReason); // the field's focus-in may run the application's code
+                if (!self || !field)
+                    return;
+                if (field->hasFocus())
+                    selectAsTabDoes(field);
+                if (self && field)
+                    scroller->ensureWidgetVisible(field);
                 return;
             }
         }
-        // Nothing on the page takes the focus: the page itself does, so a
-        // screen reader reads its text (on a button it read the button).
+        // Nothing on the page takes the focus: the area, named for the page,
+        // does, so a screen reader reads the page's name and text (on a
+        // button it read the button; on the page, an unnamed pane, nothing).
         // Enter still presses the default button.
-        page->setFocus(Qt::OtherFocusReason);
+        area->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (buttons[CancelButton]->isVisibleTo(q))
@@ -985,6 +1030,7 @@ void Wizard::Private::retranslate()
     //: What screen readers call the row of navigation buttons.
     buttonRow->setAccessibleName(Wizard::tr("Wizard navigation"));
     nameGrip(q->findChild<QSizeGrip *>(QString(), Qt::FindDirectChildrenOnly));
+    fields.describeRequired();
     showTexts(true); // the spoken names follow the language too
 }
 
@@ -1037,6 +1083,7 @@ void Wizard::Private::detach(Page &p)
     if (p.widget) {
         p.widget->removeEventFilter(pageWatch);
         p.widget->disconnect(q);
+        WizardPageArea::releaseAccessible(p.widget);
     }
     if (WizardPage *wp = wizardPage(&p)) {
         WizardPage::Private *pd = WizardPage::Private::get(wp);

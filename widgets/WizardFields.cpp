@@ -3,6 +3,8 @@
 #include "WizardFields_p.h"
 #include "WizardLogging_p.h"
 
+#include <WizardFramework/Wizard.h>
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
@@ -153,6 +155,8 @@ bool WizardFields::add(const QString &spec, QWidget *widget, QWidget *page, cons
     f.initial = widget->property(prop.constData());
     m_fields.push_back(std::move(f));
     index(m_fields.size() - 1);
+    if (mandatory)
+        describeRequired();
     if (notify.isValid()) {
         static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("onChanged()"));
         connect(widget, notify, this, slot, Qt::UniqueConnection);
@@ -209,10 +213,30 @@ std::vector<const WizardFields::Field *> WizardFields::fieldsOn(const QWidget *p
 void WizardFields::removePage(const QWidget *page)
 {
     for (const Field &f : m_fields)
-        if (f.page == page && f.widget)
+        if (f.page == page && f.widget) {
             f.widget->disconnect(this);
+            // Out of the wizard, nothing is required of it.
+            if (!f.requiredNote.isEmpty() && f.widget->accessibleDescription() == f.requiredNote)
+                f.widget->setAccessibleDescription(QString());
+        }
     if (std::erase_if(m_fields, [page](const Field &f) { return f.page == page || !f.page; }))
         reindex();
+}
+
+void WizardFields::describeRequired()
+{
+    //: What screen readers add to a field that must be filled in before Next.
+    const QString note = Wizard::tr("Required", "accessible description of a mandatory field");
+    for (Field &f : m_fields) {
+        if (!f.mandatory || !f.widget)
+            continue;
+        const QString now = f.widget->accessibleDescription();
+        if (now.isEmpty() || now == f.requiredNote) {
+            f.requiredNote = note;
+            if (now != note)
+                f.widget->setAccessibleDescription(note);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- values

@@ -47,6 +47,7 @@ public:
         QPointer<QWidget> page;
         QByteArray property;
         QVariant initial;
+        QString requiredNote; // the accessible description the wizard gave a mandatory field
     };
 
     explicit WizardFields(QObject *parent = nullptr);
@@ -79,6 +80,10 @@ public:
     std::vector<const Field *> fieldsOn(const QWidget *page) const;
     /// Forgets the fields registered on @p page.
     void removePage(const QWidget *page);
+    /// Gives each mandatory field, in the current language, the accessible
+    /// description that says it is required (Qt has no state for that),
+    /// unless the application gave the field a description of its own.
+    void describeRequired();
     const std::vector<Field> &fields() const { return m_fields; }
 
     static bool isFilled(const Field &field);

@@ -4,6 +4,7 @@
 #include "Accessible_p.h"
 
 #include <WizardFramework/Wizard.h>
+#include <WizardFramework/WizardPage.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -44,11 +45,107 @@ public:
     }
 };
 
+// The area is named for the page on show, its one child: the pages
+// stacked behind it are not listed. It takes the focus itself on a page
+// where nothing else does (Wizard::Private::focusFirst()), so it says it
+// can: a screen reader ignores a focus it is told cannot be there.
+class AreaAccessible final : public QAccessibleWidget {
+public:
+    explicit AreaAccessible(WizardPageArea *area)
+        : QAccessibleWidget(area, QAccessible::Pane)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        return s;
+    }
+    int childCount() const override { return page() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        QWidget *p = page();
+        return index == 0 && p ? QAccessible::queryAccessibleInterface(p) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        QWidget *p = page();
+        return p && child && child->object() == p ? 0 : -1;
+    }
+
+private:
+    QWidget *page() const { return static_cast<const WizardPageArea *>(widget())->stack()->currentWidget(); }
+};
+
+// The page on show bears the area's name as well. A screen reader speaks
+// the containers the focus enters and not the ones it was already in: a
+// page change from a field (Enter, a shortcut) stays inside the area, so
+// only the new page's own name is heard. Where the focus comes from outside
+// (the window opens), both would be, but a container with the same name as
+// its one child is taken for layout (Orca's rule) and not spoken twice.
+class PageAccessible final : public QAccessibleWidget {
+public:
+    explicit PageAccessible(QWidget *page)
+        : QAccessibleWidget(page, QAccessible::Client)
+    {
+    }
+    // A pane whether on show or not: screen readers keep the role they
+    // first read, and take an unnamed pane for layout as they do a filler.
+    QAccessible::Role role() const override { return area() ? QAccessible::Pane : QAccessibleWidget::role(); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && onShow())
+            return areaName();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const WizardPageArea *area() const { return qobject_cast<const WizardPageArea *>(widget()->parentWidget()); }
+    bool onShow() const
+    {
+        const WizardPageArea *a = area();
+        return a && a->stack()->currentWidget() == widget();
+    }
+    QString areaName() const
+    {
+        const WizardPageArea *a = area();
+        return a ? a->accessibleName() : QString();
+    }
+};
+
 QAccessibleInterface *paneFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String(WizardPageArea::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+        return new AreaAccessible(static_cast<WizardPageArea *>(object));
     return nullptr;
+}
+
+// Whether Qt reaches pageFactory() for @p page: no class of Qt's comes
+// before QWidget or WizardPage on the way up (an application's own
+// classes have no interface of their own in Qt).
+bool takesPageInterface(const QWidget *page)
+{
+    for (const QMetaObject *mo = page->metaObject(); mo; mo = mo->superClass()) {
+        if (mo == &QWidget::staticMetaObject || mo == &WizardPage::staticMetaObject)
+            return true;
+        if (mo->className()[0] == 'Q')
+            return false;
+    }
+    return false;
+}
+
+// Pages of the kinds that have no interface of their own in Qt (a plain
+// widget, a WizardPage, a Designer form): Qt asks with each class name up
+// the chain, the most derived first, so a page that is a group box, a
+// label or such keeps Qt's interface.
+QAccessibleInterface *pageFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QWidget") && className != QLatin1String(WizardPage::staticMetaObject.className()))
+        return nullptr;
+    auto *page = static_cast<QWidget *>(object);
+    if (!qobject_cast<const WizardPageArea *>(page->parentWidget()))
+        return nullptr;
+    return new PageAccessible(page);
 }
 
 } // namespace
@@ -58,6 +155,28 @@ WizardPageArea::WizardPageArea(QWidget *parent)
     , m_stack(new PageStack(this))
 {
     InstallAccessibleFactory<paneFactory>();
+    InstallAccessibleFactory<pageFactory>();
+}
+
+void WizardPageArea::adoptAccessible(QWidget *page)
+{
+    // Qt made the page's interface already if anything asked for it before
+    // the page came here (its own events do, while a screen reader runs): a
+    // plain one goes, and the page's own is made in its place.
+    if (!qobject_cast<const WizardPageArea *>(page->parentWidget()) || !takesPageInterface(page))
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(page);
+    if (iface && !dynamic_cast<PageAccessible *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface)); // made afresh when next asked
+}
+
+void WizardPageArea::releaseAccessible(QWidget *page)
+{
+    // The interface's code is this library's, which may be unloaded before
+    // a page the application took back.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(page);
+    if (iface && dynamic_cast<PageAccessible *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 QSize WizardPageArea::minimumFor(const QWidget *page, int width)
@@ -223,10 +342,12 @@ int WizardPageScroller::pageWidth() const
 // Screen readers are told when the page is larger than the area.
 void WizardPageScroller::updateScrollNote()
 {
+    // On the area, named for the page: read with it, and where the focus is
+    // on the area itself (a page without fields).
     const QString note = isScrolling() ? Wizard::tr("The page is larger than the window: scroll to see all of it.")
                                        : QString();
-    if (note != accessibleDescription()) // a screen reader hears of the change
-        setAccessibleDescription(note);
+    if (note != m_area->accessibleDescription()) // a screen reader hears of the change
+        m_area->setAccessibleDescription(note);
 }
 
 } // namespace WizardFramework

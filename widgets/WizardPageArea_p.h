@@ -10,14 +10,19 @@
 
 namespace WizardFramework {
 
-/// One page at a time. Screen readers hear a pane named for the page; the
-/// stacked pages behind it are not listed. The area is as large as the
+/// One page at a time. Screen readers hear a pane named for the page (and
+/// the page on show named alike); the stacked pages behind it are not listed. The area is as large as the
 /// page on show needs, at its width when the page has height-for-width.
 class WizardPageArea : public QWidget {
     Q_OBJECT
 public:
     explicit WizardPageArea(QWidget *parent = nullptr);
     QStackedLayout *stack() const { return m_stack; }
+    /// Gives @p page, just added, the interface screen readers read it by:
+    /// named for the page while it is on show.
+    static void adoptAccessible(QWidget *page);
+    /// Takes that interface back from @p page, leaving the wizard.
+    static void releaseAccessible(QWidget *page);
 
     /// What @p page needs at least: its minimum size, and at @p width the
     /// height its height-for-width asks.
@@ -32,7 +37,8 @@ private:
 /// Its minimum size is the largest page's (at the area's width for pages
 /// with height-for-width), so that the window does not change size from
 /// page to page, but never more than the room the screen leaves (setRoom()).
-/// Past that the page scrolls, and the area tells screen readers so. The
+/// Past that the page scrolls, and the area's description tells screen
+/// readers so. The
 /// scroll area is made only when a page first needs more room than the
 /// window has: most wizards never do, and a scroll area is a good part of
 /// what opening a wizard costs.

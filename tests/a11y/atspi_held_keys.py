@@ -154,6 +154,13 @@ def dialog_round(path, busy, keys, where, presses, expected, click=False):
                  "the first field's focus")
         for _ in range(presses):
             before = len(program.lines)
+            if program.lines and program.lines[-1] == "page where":
+                # The city is asked for before Next goes on: typed in as a reader's user would.
+                city = wait_for(lambda: next((n for n in walk(dialog) if n.getRole() == R.ROLE_TEXT
+                                              and has(n, R.STATE_SHOWING)), None), "the city's field")
+                if not city:
+                    return
+                city.queryEditableText().setTextContents("Lisbon")
             nxt = wait_for(lambda: next((b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON
                                          and has(b, R.STATE_SHOWING)
                                          and (b.name.startswith("Next") or b.name == "Commit")), None),

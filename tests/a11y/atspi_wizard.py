@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Reads a page change of WizardFramework::Wizard over AT-SPI, as a screen
-reader hears it: the page area is renamed for the new page before the focus
-moves, and the focus goes straight to the new page's first field (or to the
-page itself when nothing on it takes the focus), never to a button on the
-way. The size grip the program asks for is named.
+reader hears it: the page area is renamed for the new page ("title:
+description") before the focus moves, and the focus goes straight to the new
+page's first field (or to the page area, named, when nothing on the page takes
+the focus), never to a button on the way; the field's focus comes before its
+caret and selection events. The size grip the program asks for is named.
 
 Usage: atspi_wizard.py PROGRAM   (inside an X and D-Bus session: atspi_session.sh)
 Prints one line per check and "N passed, N failed"; exits 1 on any failure.
@@ -48,6 +49,13 @@ def page_change(dialog, button, description, focus_role, what):
               f"{what}: the page area is named '{description}' when the focus arrives")
     buttons = [e for e in events if gains(e) and e[1] == R.ROLE_PUSH_BUTTON]
     check(not buttons, f"{what}: the focus passes through no button")
+    # A screen reader takes a caret or selection event of a field that has
+    # no focus yet for the focus itself, and moves there in silence.
+    if focused:
+        early = [e for e in events[:focused[-1]]
+                 if e[0].startswith(("object:text-caret-moved", "object:text-selection-changed"))
+                 and e[1] == focus_role and e[2] == events[focused[-1]][2]]
+        check(not early, f"{what}: no caret or selection event of the field before its focus")
     return landed
 
 
@@ -57,7 +65,8 @@ def main():
 
 def run():
     pyatspi.Registry.registerEventListener(record, "object:state-changed:focused",
-                                           "object:property-change:accessible-name")
+                                           "object:property-change:accessible-name",
+                                           "object:text-caret-moved", "object:text-selection-changed")
     app = wait_for(lambda: application("a11y_wizard"), "the wizard program")
     if not app:
         return
@@ -73,11 +82,11 @@ def run():
         return
     wait_for(lambda: any(n.getRole() == R.ROLE_TEXT and has(n, R.STATE_FOCUSED) for n in walk(dialog)),
              "the first field's focus")
-    page_change(dialog, nxt, "Read this first", R.ROLE_FILLER, "to the page of text")
-    page_change(dialog, nxt, "Where you live", R.ROLE_TEXT, "to the next fields")
+    page_change(dialog, nxt, "Privacy: Read this first", R.ROLE_PANEL, "to the page of text")
+    page_change(dialog, nxt, "Address: Where you live", R.ROLE_TEXT, "to the next fields")
     back = next((b for b in walk(dialog) if b.getRole() == R.ROLE_PUSH_BUTTON and "Back" in b.name), None)
     if check(back is not None, "Back is a push button"):
-        page_change(dialog, back, "Read this first", R.ROLE_FILLER, "back to the page of text")
+        page_change(dialog, back, "Privacy: Read this first", R.ROLE_PANEL, "back to the page of text")
 
 
 if __name__ == "__main__":

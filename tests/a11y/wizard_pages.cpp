@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A WizardFramework::Wizard for the screen-reader tests: fields, a page of
-// text alone, fields again (atspi_wizard.py reads those three), then a
-// commit page and a last page (atspi_held_keys.py holds keys down across
-// them). Each page change is printed ("page ALIAS"), and the end.
+// text alone, a mandatory field (atspi_wizard.py and atspi_orca.py read
+// those three), then a commit page and a last page (atspi_held_keys.py
+// holds keys down across them); pages with titles and descriptions. Each
+// page change is printed ("page ALIAS"), and the end.
 #include <WizardFramework/Wizard>
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     form->addRow(QStringLiteral("Name:"), new QLineEdit);
     form->addRow(QStringLiteral("E-mail:"), new QLineEdit);
     wizard.addPage(who, QStringLiteral("who"));
+    wizard.setPageTitle(who, QStringLiteral("Your details"));
     wizard.setPageDescription(who, QStringLiteral("Who you are"));
 
     auto *note = new QWidget;
@@ -34,13 +36,17 @@ int main(int argc, char **argv)
     text->setWordWrap(true);
     noteLayout->addWidget(text);
     wizard.addPage(note, QStringLiteral("note"));
+    wizard.setPageTitle(note, QStringLiteral("Privacy"));
     wizard.setPageDescription(note, QStringLiteral("Read this first"));
 
     auto *where = new QWidget;
     auto *whereForm = new QFormLayout(where);
-    whereForm->addRow(QStringLiteral("City:"), new QLineEdit);
+    auto *city = new QLineEdit;
+    whereForm->addRow(QStringLiteral("City:"), city);
     wizard.addPage(where, QStringLiteral("where"));
+    wizard.setPageTitle(where, QStringLiteral("Address"));
     wizard.setPageDescription(where, QStringLiteral("Where you live"));
+    wizard.registerField(QStringLiteral("city*"), city);
 
     auto *confirm = new QWidget;
     auto *confirmLayout = new QVBoxLayout(confirm);

@@ -218,7 +218,7 @@ private Q_SLOTS:
             QVERIFY(scroller);
             QWidget *current = w.currentPage();
             const bool scrolls = current->height() > scroller->viewportSize().height();
-            QCOMPARE(!scroller->accessibleDescription().isEmpty(), scrolls);
+            QCOMPARE(!scroller->area()->accessibleDescription().isEmpty(), scrolls);
             if (!scrolls)
                 QVERIFY2(w.rect().contains(QRect(current->mapTo(&w, QPoint(0, 0)), current->size())), where);
             QVERIFY(current->height() >= WizardFramework::WizardPageArea::minimumFor(current, current->width()).height());
@@ -361,14 +361,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("from"); // page index
         QTest::addColumn<QString>("focus"); // where the focus lands
-        QTest::newRow("Enter in a field") << "enter" << 0 << "explain-page";
-        QTest::newRow("click on Next") << "next" << 0 << "explain-page";
+        QTest::newRow("Enter in a field") << "enter" << 0 << "page-area";
+        QTest::newRow("click on Next") << "next" << 0 << "page-area";
         QTest::newRow("click on Next to the fields") << "next" << 1 << "street";
-        QTest::newRow("click on Next to the summary") << "next" << 2 << "summary-page";
+        QTest::newRow("click on Next to the summary") << "next" << 2 << "page-area";
         QTest::newRow("click on Back") << "back" << 1 << "name";
     }
     // The focus goes from the old page straight to the new page's first
-    // field (or the page itself, so its text is read), never through the
+    // field (or the page area, named, so the page is read), never through the
     // buttons on the way, and the page area is renamed before it arrives.
     void pageChangeReadsAsOne()
     {
@@ -377,9 +377,8 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         Wizard w;
         addAccountPages(w);
-        // The pages of text only, named for the test.
-        w.page(QStringLiteral("kind"))->setObjectName(QStringLiteral("explain-page"));
-        w.page(QStringLiteral("summary"))->setObjectName(QStringLiteral("summary-page"));
+        // Where the focus goes on the pages of text only, named for the test.
+        w.page(QStringLiteral("kind"))->parentWidget()->setObjectName(QStringLiteral("page-area"));
         for (QRadioButton *r : w.page(QStringLiteral("kind"))->findChildren<QRadioButton *>())
             r->setFocusPolicy(Qt::NoFocus);
         w.show();
@@ -395,7 +394,7 @@ private Q_SLOTS:
         QString nameWhenArrived;
         auto connection = connect(qApp, &QApplication::focusChanged, &w, [&](QWidget *, QWidget *now) {
             moves << describe(now);
-            if (now && w.currentPage() && (now == w.currentPage() || w.currentPage()->isAncestorOf(now)))
+            if (now && w.currentPage() && (now == area || w.currentPage()->isAncestorOf(now)))
                 nameWhenArrived = QAccessible::queryAccessibleInterface(area)->text(QAccessible::Name);
         });
 
@@ -461,7 +460,7 @@ private Q_SLOTS:
         QVERIFY(scroller);
         QTRY_VERIFY(scroller->isScrolling());
         QVERIFY(scroller->findChild<QScrollArea *>());
-        QVERIFY(!scroller->accessibleDescription().isEmpty());
+        QVERIFY(!scroller->area()->accessibleDescription().isEmpty());
         // The window fits the screen: placed on it before it first shows;
         // grown later, no larger than the screen, where the window manager
         // keeps it.
@@ -477,7 +476,7 @@ private Q_SLOTS:
             w.back();
             QCOMPARE(w.currentPage(), small);
             QTRY_VERIFY(!scroller->isScrolling());
-            QVERIFY(scroller->accessibleDescription().isEmpty());
+            QVERIFY(scroller->area()->accessibleDescription().isEmpty());
             QTRY_VERIFY(small->isVisible());
         }
         w.close();

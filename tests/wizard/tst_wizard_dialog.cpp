@@ -671,11 +671,14 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
         QCOMPARE(edit(b, 1)->text(), QStringLiteral("typed"));
         clickButton(w, Wizard::NextButton);
-        // Nothing on the page takes the focus: the page itself does, so a
-        // screen reader reads it (it went to Finish, which read "Finish").
-        QCOMPARE(QApplication::focusWidget(), labels);
+        // Nothing on the page takes the focus: the page area, named for the
+        // page, does, so a screen reader reads it (it went to Finish, which
+        // read "Finish"; then to the page, an unnamed pane, read as nothing).
+        QCOMPARE(QApplication::focusWidget(), labels->parentWidget());
         clickButton(w, Wizard::BackButton);
         QCOMPARE(QApplication::focusWidget(), edit(b, 1));
+        // As Tab would: the text is selected, the next keystrokes replace it.
+        QCOMPARE(edit(b, 1)->selectedText(), QStringLiteral("typed"));
     }
 
     void aTallPageSetsTheMinimumSize()
@@ -917,6 +920,47 @@ private Q_SLOTS:
         QVERIFY2(delta.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(delta.x()).arg(delta.y())));
     }
 
+    // A mandatory field says so to a screen reader (Qt has no state for
+    // it): in its accessible description, in the person's language, unless
+    // the application described the field itself; out of the wizard, it no
+    // longer does.
+    void aMandatoryFieldIsDescribedAsRequired_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("own"); // the application's description
+        QTest::addColumn<bool>("portuguese");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("mandatory") << "city*" << QString() << false << "Required";
+        QTest::newRow("mandatory, in Portuguese") << "city*" << QString() << true << QStringLiteral("Obrigatório");
+        QTest::newRow("optional") << "city" << QString() << false << QString();
+        QTest::newRow("described by the application") << "city*" << "Where you get your mail" << false
+                                                      << "Where you get your mail";
+    }
+    void aMandatoryFieldIsDescribedAsRequired()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, own);
+        QFETCH(bool, portuguese);
+        QFETCH(QString, described);
+        Wizard w;
+        addPages(w, 2);
+        QWidget *page = w.page(QStringLiteral("p1"));
+        auto *city = new QLineEdit(page);
+        city->setAccessibleDescription(own);
+        w.registerField(name, city);
+        QTranslator translator;
+        if (portuguese) {
+            QVERIFY2(translator.load(qmFile()), qPrintable(qmFile()));
+            QVERIFY(QCoreApplication::installTranslator(&translator)); // the wizard retranslates itself
+        }
+        auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        QTRY_COMPARE(city->accessibleDescription(), described); // a language change is a posted event
+        std::unique_ptr<QWidget> taken(page);
+        page->setParent(nullptr); // taken back: the wizard forgets it and its fields
+        QVERIFY(w.page(QStringLiteral("p1")) == nullptr);
+        QCOMPARE(city->accessibleDescription(), own);
+    }
+
     // A page that has no description shows none: no sentence of the
     // wizard's own in the banner, and a screen reader hears the page's
     // title, or its contents.
@@ -930,7 +974,7 @@ private Q_SLOTS:
         QTest::newRow("nothing, in Portuguese") << QString() << QString() << QString() << true;
         QTest::newRow("a title") << "Address" << QString() << "Address" << false;
         QTest::newRow("a description") << QString() << "Where the letters go." << "Where the letters go." << false;
-        QTest::newRow("both") << "Address" << "Where the letters go." << "Where the letters go." << false;
+        QTest::newRow("both") << "Address" << "Where the letters go." << "Address: Where the letters go." << false;
     }
     void aPageSaysOnlyWhatItWasGiven()
     {
@@ -963,6 +1007,14 @@ private Q_SLOTS:
         QVERIFY(label);
         QCOMPARE(label->text(), description);
         QCOMPARE(accessibleName(page->parentWidget()), spoken);
+        // The page on show is the area's one child, named alike: a screen
+        // reader entering it from a field of the page before hears the name.
+        QAccessibleInterface *area = QAccessible::queryAccessibleInterface(page->parentWidget());
+        QCOMPARE(area->childCount(), 1);
+        QCOMPARE(area->child(0)->object(), page);
+        QCOMPARE(area->child(0)->role(), QAccessible::Pane);
+        QCOMPARE(accessibleName(page), spoken);
+        QCOMPARE(accessibleName(w.page(QStringLiteral("p0"))), QString()); // not on show
     }
 
     void aParentedWizardOpensCentredOverItsParent()
