@@ -958,6 +958,7 @@ void Wizard::Private::forget(QObject *page)
         if (nav.history().isEmpty()) {
             decision = Decision();
             pageComplete = true;
+            showTexts(); // the banner and the buttons no longer speak of the page
             updateButtons();
         } else {
             enter(nav.current(), true);
@@ -1218,6 +1219,8 @@ void Wizard::removePage(const QString &alias)
             if (!next.isEmpty()) {
                 d->nav.begin(next);
                 d->initialize(next);
+            } else {
+                d->showTexts(); // no page shows: nor its texts
             }
         }
         if (!self)
