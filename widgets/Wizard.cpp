@@ -1609,9 +1609,18 @@ void Wizard::setCurrentPage(const QString &alias)
         // change the history (remove the page jumped to, or one before it):
         // it is looked up again after each, and the page that ends up last
         // is the one shown.
-        while (d->nav.canReturnTo(alias))
-            if (!d->leave(d->currentAlias()))
+        QPointer<Wizard> self(this);
+        while (d->nav.canReturnTo(alias)) {
+            const QString left = d->currentAlias();
+            if (!d->leave(left)) {
+                // Gone, or moved elsewhere by the hook (which showed its
+                // page), or stopped where Back can go no further: a page
+                // the jump had reached but not shown yet is shown now.
+                if (self && d->currentAlias() == left && left != from)
+                    d->enter(left, false);
                 return;
+            }
+        }
         d->enter(d->currentAlias(), false);
         return;
     }

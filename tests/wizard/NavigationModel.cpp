@@ -499,10 +499,13 @@ void Model::setCurrentPage(const QString &alias)
         };
         if (!reachable())
             return; // behind a commit page that was passed
+        // Each cleanup may change the history: the page that ends up last
+        // is the one shown.
         while (reachable())
             if (!leave())
-                return;
-        enter(current(), false);
+                break;
+        if (current() != from)
+            enter(current(), false);
         return;
     }
     if (!validate() || FGone || current() != from || !find(alias) || historyIndex(alias) >= 0)
@@ -529,11 +532,16 @@ void Model::restart()
     initialize(start);
 }
 
-// Validates, asks the route once, goes where it says.
+// Validates, asks the route once, goes where it says; nothing on the last
+// page (where Next does not show) or while the page is not complete.
 void Model::next()
 {
     const Page *p = find(current());
     if (FGone || !p || blocked())
+        return;
+    bool shown[kButtons];
+    computeButtons(shown);
+    if (!shown[Next])
         return;
     if (!validate())
         return;
@@ -565,7 +573,7 @@ void Model::show()
 
 void Model::clickNext()
 {
-    next();
+    next(); // clicked only where it shows
 }
 
 void Model::clickBack()

@@ -493,8 +493,11 @@ public:
         }
         switch (op.kind) {
         case kAddPage:
+            op.a = FRng.chance(80) ? missing(v) : alias(v, 0);
+            op.on = FRng.chance(30);
+            break;
         case kSetPage:
-            op.a = alias(v, 30);
+            op.a = alias(v, 20);
             op.on = FRng.chance(30);
             break;
         case kRemovePage:
@@ -546,11 +549,11 @@ public:
         case kRoute: {
             op.a = FRng.chance(60) && !v.current.isEmpty() ? v.current : alias(v, 0);
             const int r = FRng.below(100);
-            if (r < 45) {
+            if (r < 50) {
                 op.n = int(Answer::Follow);
-            } else if (r < 70) {
+            } else if (r < 75) {
                 op.n = int(Answer::Name);
-                op.b = FRng.chance(10) ? kNowhere : alias(v, 10);
+                op.b = FRng.chance(10) ? kNowhere : FRng.chance(75) ? unvisited(v) : alias(v, 10);
             } else if (r < 82) {
                 op.n = int(Answer::Last);
             } else if (r < 90) {
@@ -577,6 +580,24 @@ public:
     }
 
 private:
+    // An alias of the pool that is no page; any when all are.
+    QString missing(const navmodel::View &v)
+    {
+        QStringList out;
+        for (const QString &a : kPool)
+            if (!v.pages.contains(a))
+                out << a;
+        return out.isEmpty() ? kPool[FRng.below(kPoolSize)] : out.at(FRng.below(int(out.size())));
+    }
+    // A page not in the history: somewhere the route may lead.
+    QString unvisited(const navmodel::View &v)
+    {
+        QStringList out;
+        for (const QString &a : v.pages)
+            if (!v.history.contains(a))
+                out << a;
+        return out.isEmpty() ? alias(v, 0) : out.at(FRng.below(int(out.size())));
+    }
     // One of the wizard's pages mostly; @p otherPercent of the time any
     // alias of the pool (a page or not).
     QString alias(const navmodel::View &v, int otherPercent)

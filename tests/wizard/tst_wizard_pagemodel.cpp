@@ -730,6 +730,10 @@ private Q_SLOTS:
             << "jump-clean:p2" << "remove:p0" << "p1";
         QTest::newRow("jump back, cleanup deletes the wizard") << "jump-clean:p3" << "delete" << "deleted";
         QTest::newRow("jump back, cleanup goes back itself") << "jump-clean:p3" << "back" << "p2";
+        // p0 a commit page, passed: the page jumped to goes, and the jump
+        // stops on a page Back cannot leave. That page shows.
+        QTest::newRow("jump back, the second cleanup removes the page jumped to, a commit page before")
+            << "commit-jump-clean:p2" << "remove:p1" << "p2";
     }
     void hooksMayChangeAnything()
     {
@@ -738,6 +742,10 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QPointer<LoggingWizard> w = new LoggingWizard;
         addMixedPages(*w);
+        if (when.startsWith(QLatin1String("commit-"))) {
+            when = when.mid(7);
+            w->setCommitPage(w->page(QStringLiteral("p0")), true);
+        }
         auto *p1 = static_cast<LoggingPage *>(w->page(QStringLiteral("p1")));
         auto *edit = new QLineEdit(p1);
         p1->registerField(QStringLiteral("name"), edit);
