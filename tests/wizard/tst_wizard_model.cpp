@@ -707,9 +707,9 @@ private Q_SLOTS:
         QList<quint64> seeds = seedsFromEnv();
         const int steps = qEnvironmentVariableIntValue("WIZARD_MODEL_STEPS");
         if (seeds.isEmpty())
-            seeds = {1, 2, 3, 4, 5, 6, 7, 8};
+            seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
         for (quint64 seed : seeds)
-            QTest::addRow("seed %llu", seed) << seed << (steps > 0 ? steps : 500);
+            QTest::addRow("seed %llu", seed) << seed << (steps > 0 ? steps : 1000);
     }
 
     void randomSequences()
