@@ -35,6 +35,7 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSizeGrip>
 #include <QStackedLayout>
@@ -236,6 +237,9 @@ struct Wizard::Private {
     Decision decision;
     quint64 decisions = 0; // how many were made: tells whether a slot made one
     QString leaving; // the page being cleaned up on the way back
+    // The page whose field is telling of its change: its editor is still
+    // in its own signal, and must outlive it.
+    QPointer<QWidget> changing;
     bool validationFailed = false; // a validator threw: Next and Finish stay off
     // What the current page said of itself when last asked: a WizardPage's
     // isComplete(), else whether its mandatory fields are filled.
@@ -712,6 +716,12 @@ void Wizard::Private::onFieldChanged(QWidget *page)
 {
     QPointer<Wizard> self(q);
     const quint64 before = decisions;
+    const QPointer<QWidget> outer = changing;
+    changing = page;
+    const auto restore = qScopeGuard([&] {
+        if (self)
+            changing = outer;
+    });
     if (auto *wp = qobject_cast<WizardPage *>(page)) {
         Guarded("Wizard: a slot of completeChanged", [&] { Q_EMIT wp->completeChanged(); });
         if (!self)
@@ -1230,10 +1240,17 @@ void Wizard::removePage(const QString &alias)
     if (!p)
         return; // the application's code removed it meanwhile
     // Its destruction does the rest, as for a page deleted by its owner.
-    if (QWidget *widget = p->widget)
+    // A page whose field is telling of its change (the route asked then
+    // removes it) leaves now, as a page taken back does, and is deleted
+    // once the editor is out of its signal.
+    if (QWidget *widget = p->widget; widget && widget == d->changing) {
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    } else if (widget) {
         delete widget;
-    else
+    } else {
         d->forget(nullptr);
+    }
 }
 
 QWidget *Wizard::page(const QString &alias) const

@@ -120,11 +120,8 @@ public:
     void type(const QString &alias, const QString &text)
     {
         if (QWidget *p = w() ? w()->page(alias) : nullptr)
-            if (auto *edit = p->findChild<QLineEdit *>()) {
-                typing = alias;
+            if (auto *edit = p->findChild<QLineEdit *>())
                 edit->setText(text);
-                typing.clear();
-            }
     }
     void route(const QString &from, Answer answer, const QString &alias = QString())
     {
@@ -202,17 +199,14 @@ private:
         if (b.hook == which)
             removeOther(b.hookAlias);
     }
-    // The table's hooks remove only a page that is not on show, nor the
-    // one typed in: a line edit deleted while it emits textChanged takes
-    // Qt down with it.
+    // The table's hooks remove only a page that is not on show.
     void removeOther(const QString &alias)
     {
-        if (w() && w()->page(alias) && w()->currentAlias() != alias && typing != alias)
+        if (w() && w()->page(alias) && w()->currentAlias() != alias)
             w()->removePage(alias);
     }
 
     QPointer<Wizard> FWizard;
-    QString typing; // the page whose field type() is setting
     std::map<QString, navmodel::Behaviour> behaviours;
 };
 

@@ -310,7 +310,7 @@ void Model::forget(const QString &alias)
 // The test's hooks and route remove only a page that is not on show.
 void Model::removeFromHook(const QString &alias)
 {
-    if (find(alias) && alias != current() && alias != typing)
+    if (find(alias) && alias != current())
         removePage(alias);
 }
 
@@ -467,9 +467,7 @@ void Model::setFieldText(const QString &alias, const QString &text)
     if (FGone || !p || p->text == text)
         return;
     p->text = text;
-    typing = alias;
     redecide();
-    typing.clear();
 }
 
 void Model::setOption(int option, bool on)

@@ -167,7 +167,6 @@ private:
         bool failed = false;
     } decision;
     std::map<QString, Behaviour> behaviours;
-    QString typing; // the page whose field is being set
     QStringList log;
     bool FVisible = false;
     bool FGone = true; // no wizard until create()

@@ -10,6 +10,9 @@
 // seed) override the default rows; tools/soak uses them for the long run.
 // WIZARD_MODEL_BREAK=commit runs a model that forgets the commit stop: the
 // check must report it (the test tst_wizard_model_catches_a_broken_model).
+// WIZARD_MODEL_TRACE=1 prints each step before it runs (for a crash, which
+// leaves no report); WIZARD_MODEL_NEXT=anywhere also calls next() where
+// Next does not show.
 #include "NavigationHarness.h"
 #include "NavigationModel.h"
 
@@ -734,6 +737,8 @@ private Q_SLOTS:
         for (int i = 0; i < steps; ++i) {
             const Op op = gen.pick(m.view());
             ops << op;
+            if (qEnvironmentVariableIsSet("WIZARD_MODEL_TRACE"))
+                std::fprintf(stderr, "    %s\n", qPrintable(code(op)));
             ++byKind[op.kind];
             wizards += op.kind == kCreate;
             apply(op, m, h);

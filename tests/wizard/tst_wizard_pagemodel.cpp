@@ -703,7 +703,7 @@ private Q_SLOTS:
     // left out: the editor itself goes on after its signal.)
     void hooksMayChangeAnything_data()
     {
-        QTest::addColumn<QString>("when"); // "init:<alias>", "clean:<alias>", "field", "complete"
+        QTest::addColumn<QString>("when"); // "init:<alias>", "clean:<alias>", "field", "route-field", "complete"
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("expected"); // the current alias afterwards; "deleted"
         QTest::newRow("init deletes the wizard") << "init:p1" << "delete" << "deleted";
@@ -718,6 +718,8 @@ private Q_SLOTS:
         QTest::newRow("cleanup goes on") << "clean:p1" << "next" << "p2";
         QTest::newRow("a field goes back") << "field" << "back" << "p0";
         QTest::newRow("a field goes on") << "field" << "next" << "p2";
+        // The route is asked while the editor is still in its change signal.
+        QTest::newRow("the route asked on a field's change removes its page") << "route-field" << "remove:p1" << "p0";
         QTest::newRow("isComplete deletes the wizard") << "complete" << "delete" << "deleted";
         QTest::newRow("isComplete removes its page") << "complete" << "remove:p1" << "p0";
         QTest::newRow("isComplete goes back") << "complete" << "back" << "p0";
@@ -777,6 +779,11 @@ private Q_SLOTS:
             };
         else if (when == QLatin1String("field"))
             connect(edit, &QLineEdit::textChanged, w, act);
+        else if (when == QLatin1String("route-field"))
+            w->setRoute([&](const QString &) {
+                act();
+                return QString();
+            });
         else
             p1->onComplete = act;
         w->show();
@@ -784,7 +791,7 @@ private Q_SLOTS:
         armed = when.startsWith(QLatin1String("init:"));
         w->next(); // p1
         armed = true;
-        if (w && when == QLatin1String("field"))
+        if (w && (when == QLatin1String("field") || when == QLatin1String("route-field")))
             edit->setText(QStringLiteral("A"));
         else if (w && when == QLatin1String("complete"))
             Q_EMIT p1->completeChanged();
