@@ -534,6 +534,14 @@ private Q_SLOTS:
         QCOMPARE(w.currentAlias(), QStringLiteral("p0"));
         QCOMPARE(w.pageAliases(), QStringList({QStringLiteral("p0"), QStringLiteral("p3")}));
         QVERIFY(w.isButtonShown(Wizard::NextButton)); // p3 follows now
+
+        // The last page goes: nothing of it stays, "Commit" on Next included.
+        w.setCommitPage(w.page(QStringLiteral("p0")), true);
+        QCOMPARE(w.button(Wizard::NextButton)->text(), Wizard::tr("Co&mmit"));
+        w.removePage(QStringLiteral("p3"));
+        w.removePage(QStringLiteral("p0"));
+        QVERIFY(w.currentAlias().isEmpty());
+        QCOMPARE(w.button(Wizard::NextButton)->text(), w.buttonText(Wizard::NextButton));
     }
 
     void aRemovedPagesFieldsAreGone()
