@@ -39,6 +39,7 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSizeGrip>
 #include <QStackedLayout>
@@ -243,6 +244,9 @@ struct Wizard::Private {
     Decision decision;
     quint64 decisions = 0; // how many were made: tells whether a slot made one
     QString leaving; // the page being cleaned up on the way back
+    // The page whose field is telling of its change: its editor is still
+    // in its own signal, and must outlive it.
+    QPointer<QWidget> changing;
     bool validationFailed = false; // a validator threw: Next and Finish stay off
     // What the current page said of itself when last asked: a WizardPage's
     // isComplete(), else whether its mandatory fields are filled.
@@ -730,6 +734,12 @@ void Wizard::Private::onFieldChanged(QWidget *page)
 {
     QPointer<Wizard> self(q);
     const quint64 before = decisions;
+    const QPointer<QWidget> outer = changing;
+    changing = page;
+    const auto restore = qScopeGuard([&] {
+        if (self)
+            changing = outer;
+    });
     if (auto *wp = qobject_cast<WizardPage *>(page)) {
         Guarded("Wizard: a slot of completeChanged", [&] { Q_EMIT wp->completeChanged(); });
         if (!self)
@@ -1066,6 +1076,7 @@ void Wizard::Private::forget(QObject *page)
         if (nav.history().isEmpty()) {
             decision = Decision();
             pageComplete = true;
+            showTexts(); // the banner and the buttons no longer speak of the page
             updateButtons();
         } else {
             enter(nav.current(), true);
@@ -1338,6 +1349,8 @@ void Wizard::removePage(const QString &alias)
             if (!next.isEmpty()) {
                 d->nav.begin(next);
                 d->initialize(next);
+            } else {
+                d->showTexts(); // no page shows: nor its texts
             }
         }
         if (!self)
@@ -1347,10 +1360,17 @@ void Wizard::removePage(const QString &alias)
     if (!p)
         return; // the application's code removed it meanwhile
     // Its destruction does the rest, as for a page deleted by its owner.
-    if (QWidget *widget = p->widget)
+    // A page whose field is telling of its change (the route asked then
+    // removes it) leaves now, as a page taken back does, and is deleted
+    // once the editor is out of its signal.
+    if (QWidget *widget = p->widget; widget && widget == d->changing) {
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    } else if (widget) {
         delete widget;
-    else
+    } else {
         d->forget(nullptr);
+    }
 }
 
 QWidget *Wizard::page(const QString &alias) const
@@ -1726,9 +1746,18 @@ void Wizard::setCurrentPage(const QString &alias)
         // change the history (remove the page jumped to, or one before it):
         // it is looked up again after each, and the page that ends up last
         // is the one shown.
-        while (d->nav.canReturnTo(alias))
-            if (!d->leave(d->currentAlias()))
+        QPointer<Wizard> self(this);
+        while (d->nav.canReturnTo(alias)) {
+            const QString left = d->currentAlias();
+            if (!d->leave(left)) {
+                // Gone, or moved elsewhere by the hook (which showed its
+                // page), or stopped where Back can go no further: a page
+                // the jump had reached but not shown yet is shown now.
+                if (self && d->currentAlias() == left && left != from)
+                    d->enter(left, false);
                 return;
+            }
+        }
         d->enter(d->currentAlias(), false);
         return;
     }

@@ -167,7 +167,10 @@ public:
 
     /// Removes the page named @p alias and deletes it, with its fields. The
     /// current page is left first, as Back leaves it (or, when it is the
-    /// only page of the history, for the start page).
+    /// only page of the history, for the start page). Removed while one of
+    /// its fields tells of a change (by the route asked then), the page
+    /// leaves at once and is deleted later (QObject::deleteLater()): its
+    /// editor is still in its signal.
     void removePage(const QString &alias);
 
     /// The page shown first: @p alias, instead of the first page added.

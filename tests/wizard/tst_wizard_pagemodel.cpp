@@ -534,6 +534,14 @@ private Q_SLOTS:
         QCOMPARE(w.currentAlias(), QStringLiteral("p0"));
         QCOMPARE(w.pageAliases(), QStringList({QStringLiteral("p0"), QStringLiteral("p3")}));
         QVERIFY(w.isButtonShown(Wizard::NextButton)); // p3 follows now
+
+        // The last page goes: nothing of it stays, "Commit" on Next included.
+        w.setCommitPage(w.page(QStringLiteral("p0")), true);
+        QCOMPARE(w.button(Wizard::NextButton)->text(), Wizard::tr("Co&mmit"));
+        w.removePage(QStringLiteral("p3"));
+        w.removePage(QStringLiteral("p0"));
+        QVERIFY(w.currentAlias().isEmpty());
+        QCOMPARE(w.button(Wizard::NextButton)->text(), w.buttonText(Wizard::NextButton));
     }
 
     void aRemovedPagesFieldsAreGone()
@@ -751,7 +759,7 @@ private Q_SLOTS:
     // left out: the editor itself goes on after its signal.)
     void hooksMayChangeAnything_data()
     {
-        QTest::addColumn<QString>("when"); // "init:<alias>", "clean:<alias>", "field", "complete"
+        QTest::addColumn<QString>("when"); // "init:<alias>", "clean:<alias>", "field", "route-field", "complete"
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("expected"); // the current alias afterwards; "deleted"
         QTest::newRow("init deletes the wizard") << "init:p1" << "delete" << "deleted";
@@ -766,6 +774,8 @@ private Q_SLOTS:
         QTest::newRow("cleanup goes on") << "clean:p1" << "next" << "p2";
         QTest::newRow("a field goes back") << "field" << "back" << "p0";
         QTest::newRow("a field goes on") << "field" << "next" << "p2";
+        // The route is asked while the editor is still in its change signal.
+        QTest::newRow("the route asked on a field's change removes its page") << "route-field" << "remove:p1" << "p0";
         QTest::newRow("isComplete deletes the wizard") << "complete" << "delete" << "deleted";
         QTest::newRow("isComplete removes its page") << "complete" << "remove:p1" << "p0";
         QTest::newRow("isComplete goes back") << "complete" << "back" << "p0";
@@ -778,6 +788,10 @@ private Q_SLOTS:
             << "jump-clean:p2" << "remove:p0" << "p1";
         QTest::newRow("jump back, cleanup deletes the wizard") << "jump-clean:p3" << "delete" << "deleted";
         QTest::newRow("jump back, cleanup goes back itself") << "jump-clean:p3" << "back" << "p2";
+        // p0 a commit page, passed: the page jumped to goes, and the jump
+        // stops on a page Back cannot leave. That page shows.
+        QTest::newRow("jump back, the second cleanup removes the page jumped to, a commit page before")
+            << "commit-jump-clean:p2" << "remove:p1" << "p2";
     }
     void hooksMayChangeAnything()
     {
@@ -786,6 +800,10 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QPointer<LoggingWizard> w = new LoggingWizard;
         addMixedPages(*w);
+        if (when.startsWith(QLatin1String("commit-"))) {
+            when = when.mid(7);
+            w->setCommitPage(w->page(QStringLiteral("p0")), true);
+        }
         auto *p1 = static_cast<LoggingPage *>(w->page(QStringLiteral("p1")));
         auto *edit = new QLineEdit(p1);
         p1->registerField(QStringLiteral("name"), edit);
@@ -817,6 +835,11 @@ private Q_SLOTS:
             };
         else if (when == QLatin1String("field"))
             connect(edit, &QLineEdit::textChanged, w, act);
+        else if (when == QLatin1String("route-field"))
+            w->setRoute([&](const QString &) {
+                act();
+                return QString();
+            });
         else
             p1->onComplete = act;
         w->show();
@@ -824,7 +847,7 @@ private Q_SLOTS:
         armed = when.startsWith(QLatin1String("init:"));
         w->next(); // p1
         armed = true;
-        if (w && when == QLatin1String("field"))
+        if (w && (when == QLatin1String("field") || when == QLatin1String("route-field")))
             edit->setText(QStringLiteral("A"));
         else if (w && when == QLatin1String("complete"))
             Q_EMIT p1->completeChanged();
