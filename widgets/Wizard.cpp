@@ -793,10 +793,14 @@ int Wizard::Private::tallestBanner(int width)
         for (const auto &p : pages)
             bannerFloor = std::max(bannerFloor, banner->heightFor(titleOf(*p), descriptionOf(*p), width));
         // Never at the cost of the pages' room on a small screen: there the
-        // banner gives way, and is as tall as its page's texts alone.
+        // banner gives way, and is as tall as its page's texts alone. The
+        // pages keep a scroll bar's breadth more than their least height:
+        // a page that only just fits would scroll where a narrower width
+        // (a vertical scroll bar's) makes it wrap taller.
         const QMargins margins = body->contentsMargins();
+        const int slack = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
         bannerCap = room().height() - margins.top() - margins.bottom() - buttonRow->leastHeight()
-            - scroller->pagesMinimum().height();
+            - scroller->pagesMinimum().height() - slack;
     }
     return std::min(bannerFloor, bannerCap);
 }
