@@ -325,8 +325,9 @@ public Q_SLOTS:
     /// Back to the page before in the history; does nothing on the first.
     void back();
     /// Validates the current page (validateCurrentPage()), asks the route,
-    /// then goes where it says (see setRoute()); does nothing on the last
-    /// page or while the page is not complete.
+    /// then goes where it says (see setRoute()); where the route leads to no
+    /// page (the last page) it stays, as QWizard::next() does. Does nothing
+    /// while the page is not complete.
     void next();
     /// Cleans up every page of the history, last first, and shows the start
     /// page again.
