@@ -401,13 +401,13 @@ QString Wizard::Private::defaultText(Button which)
     // The arrows point the way each button goes in a left-to-right layout.
     switch (which) {
     case BackButton:
-        //: Button: returns to the page before. The arrow points back; in a
-        //: right-to-left language, where Back sits on the right, swap the
-        //: arrows (write "&Back >", with the arrow after the word).
+        //: Button: returns to the page before. The arrow points back. Keep
+        //: it before the word in a right-to-left language too: a mirrored
+        //: dialog draws it mirrored, pointing back there.
         return Wizard::tr("< &Back");
     case NextButton:
-        //: Button: goes on to the next page. In a right-to-left language swap
-        //: the arrows (write "< &Next", with the arrow before the word).
+        //: Button: goes on to the next page. Keep the arrow after the word in
+        //: a right-to-left language too: a mirrored dialog draws it mirrored.
         return Wizard::tr("&Next >");
     case FinishButton:
         //: Button on the last page: ends the wizard and keeps what was entered.

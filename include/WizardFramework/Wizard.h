@@ -6,6 +6,7 @@
 #pragma once
 
 #include <WizardFramework/ProgressBar.h>
+#include <WizardFramework/Translations.h>
 #include <WizardFramework/wizardframework_export.h>
 
 #include <QDialog>

@@ -6,11 +6,14 @@
 // resources, an event filter) would be called into unmapped code here.
 //
 // Usage: plugin_host PLUGIN EXPECT   (EXPECT: pt_BR or en, the captions the
-// environment's language should give). Exits 0 when all is well.
+// environment's language should give; de: the host sets a German default
+// locale before it loads the plugin, as a program's own language option
+// does). Exits 0 when all is well.
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -80,10 +83,13 @@ int main(int argc, char **argv)
 {
     auto app = std::make_unique<QApplication>(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: plugin_host PLUGIN pt_BR|en\n");
+        std::fprintf(stderr, "usage: plugin_host PLUGIN pt_BR|de|en\n");
         return 2;
     }
     const bool portuguese = qstrcmp(argv[2], "pt_BR") == 0;
+    const bool german = qstrcmp(argv[2], "de") == 0;
+    if (german)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     check(frameworkMappings().isEmpty(), "the framework is mapped before the plugin is loaded");
 
     QLibrary plugin(QString::fromLocal8Bit(argv[1]));
@@ -103,10 +109,13 @@ int main(int argc, char **argv)
     const QStringList expected = portuguese
         ? QStringList{QStringLiteral("< &Voltar"), QStringLiteral("&Avançar >"), QStringLiteral("&Finalizar"),
                       QStringLiteral("Cancelar"), QStringLiteral("Avançar")}
+        : german
+        ? QStringList{QStringLiteral("< &Zurück"), QStringLiteral("&Weiter >"), QStringLiteral("&Fertigstellen"),
+                      QStringLiteral("Abbrechen"), QStringLiteral("Weiter")}
         : QStringList{QStringLiteral("< &Back"), QStringLiteral("&Next >"), QStringLiteral("&Finish"),
                       QStringLiteral("Cancel"), QStringLiteral("Next")};
     check(captions == expected, "captions", captions.join(QLatin1Char('|')));
-    check(catalogueTranslators() == (portuguese ? 1 : 0), "translators while loaded",
+    check(catalogueTranslators() == (portuguese || german ? 1 : 0), "translators while loaded",
           QString::number(catalogueTranslators()));
 
     check(plugin.unload(), "unload", plugin.errorString());

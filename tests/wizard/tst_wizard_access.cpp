@@ -6,6 +6,7 @@
 // can follow, pages with height-for-width, action buttons, and the banner's
 // text in light, dark and right-to-left.
 #include "WizardFixture.h"
+#include "PseudoLocale.h"
 #include "Contrast.h"
 
 #include "widgets/WizardBanner_p.h"
@@ -150,8 +151,18 @@ QString describe(QWidget *w)
 {
     if (!w)
         return QStringLiteral("(none)");
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return QStringLiteral("button ") + b->text().remove(QLatin1Char('&'));
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        // The wizard's own buttons by their English text, whatever the
+        // language they speak (the test runs in others too).
+        QString text = b->text();
+        const std::pair<const char *, const char *> own[] = {
+            {"< &Back", nullptr}, {"&Next >", nullptr}, {"&Finish", nullptr}, {"&Help", nullptr},
+            {"Co&mmit", nullptr}, {"Cancel", "button"}};
+        for (auto [source, comment] : own)
+            if (text == QCoreApplication::translate("WizardFramework::Wizard", source, comment))
+                text = QString::fromUtf8(source);
+        return QStringLiteral("button ") + text.remove(QLatin1Char('&'));
+    }
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 

@@ -7,6 +7,7 @@
 // Portuguese translation, and what screen readers hear. (Any widget as a
 // page, a form of the forms layer among them, is in tst_wizard_formsprogram.)
 #include "WizardFixture.h"
+#include "PseudoLocale.h"
 #include "PaintCounter.h"
 #include "EditPage.h"
 #include "Leftovers.h"

@@ -5,6 +5,7 @@
 #include "EditPage.h"
 #include "Fits.h"
 #include "WizardFixture.h"
+#include "PseudoLocale.h"
 
 #include <WizardFramework/Wizard>
 
@@ -111,7 +112,8 @@ private slots:
         addPages(w);
         w.setHelpButtonVisible(true);
         w.progressBar()->show();
-        if (longTexts)
+        // In the pseudo-locale the wizard's own texts are long already.
+        if (longTexts && !testsupport::pseudoLocale())
             for (Wizard::Button b :
                  {Wizard::HelpButton, Wizard::BackButton, Wizard::NextButton, Wizard::FinishButton, Wizard::CancelButton})
                 w.setButtonText(b, pseudo(w.buttonText(b)));

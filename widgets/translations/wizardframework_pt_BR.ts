@@ -2,15 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write &quot;RTL&quot; in a right-to-left language (Arabic, Hebrew), else &quot;LTR&quot;: Qt mirrors the application by it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>WizardFramework::Wizard</name>
     <message>
         <source>&lt; &amp;Back</source>
-        <extracomment>Button: returns to the page before. The arrow points back; in a right-to-left language, where Back sits on the right, swap the arrows (write &quot;&amp;Back &gt;&quot;, with the arrow after the word).</extracomment>
+        <extracomment>Button: returns to the page before. The arrow points back. Keep it before the word in a right-to-left language too: a mirrored dialog draws it mirrored, pointing back there.</extracomment>
         <translation>&lt; &amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <extracomment>Button: goes on to the next page. In a right-to-left language swap the arrows (write &quot;&lt; &amp;Next&quot;, with the arrow before the word).</extracomment>
+        <extracomment>Button: goes on to the next page. Keep the arrow after the word in a right-to-left language too: a mirrored dialog draws it mirrored.</extracomment>
         <translation>&amp;Avançar &gt;</translation>
     </message>
     <message>
