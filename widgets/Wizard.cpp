@@ -828,10 +828,10 @@ void Wizard::Private::showTexts(bool force)
     // WizardPageArea) by what the banner says of the page: its title and
     // its description, as given. A page that says nothing leaves it
     // unnamed, and its contents are read instead.
-    const QString name = title.isEmpty() || description.isEmpty()
-        ? title + description
+    QString name = title + description;
+    if (!title.isEmpty() && !description.isEmpty())
         //: The name screen readers hear for a page: its title, then its description.
-        : Wizard::tr("%1: %2", "page title and description").arg(title, description);
+        name = Wizard::tr("%1: %2", "page title and description").arg(title, description);
     QWidget *page = p ? p->widget.data() : nullptr;
     const bool heard = page && QAccessible::isActive();
     if (heard)

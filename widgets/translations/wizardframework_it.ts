@@ -72,5 +72,17 @@
         <source>The page is larger than the window: scroll to see all of it.</source>
         <translation>La pagina è più grande della finestra: scorri per vederla tutta.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>page title and description</comment>
+        <extracomment>The name screen readers hear for a page: its title, then its description.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <comment>accessible description of a mandatory field</comment>
+        <extracomment>What screen readers add to a field that must be filled in before Next.</extracomment>
+        <translation>Obbligatorio</translation>
+    </message>
 </context>
 </TS>
