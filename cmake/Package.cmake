@@ -37,7 +37,7 @@ install(FILES ${WIZARD_WIZARD_HEADERS} DESTINATION ${WIZARD_INCLUDE_DIR}/wizard 
 # The compiled translations, for tools that read them: programs need not load
 # them (the library carries them and loads them itself). The
 # package's config file tells where (WizardFramework_TRANSLATIONS_DIR).
-set(WIZARD_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/WizardFramework/translations)
+set(WIZARD_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/wizardframework/translations)
 install(FILES ${WIZARD_QM_FILES} DESTINATION ${WIZARD_TRANSLATIONS_INSTALL_DIR} COMPONENT Framework)
 
 # The logging categories the libraries declare, where kdebugsettings looks.

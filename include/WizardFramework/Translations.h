@@ -20,7 +20,7 @@ namespace WizardFramework {
 /// "de-AT": de_AT, then de), and stops at English, the texts' own
 /// language, so that English before another language keeps English. For
 /// each language it looks first in the installed translations folder
-/// (`share/WizardFramework/translations/` beside the library's prefix, moved
+/// (`share/wizardframework/translations/` beside the library's prefix, moved
 /// or not), then in Qt's (QLibraryInfo::TranslationsPath), then in the
 /// catalogues built into the library: a catalogue dropped into a folder wins.
 ///

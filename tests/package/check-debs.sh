@@ -143,7 +143,7 @@ expect_files "$dev" \
   "^usr/include/WizardFramework/ProgressBar$" \
   "^usr/include/WizardFramework/wizardframework(forms)?_export\.h$" \
   "^usr/include/WizardFramework/wizardframework_version\.h$" \
-  "^usr/share/WizardFramework/translations/wizardframework_pt_BR\.qm$" \
+  "^usr/share/wizardframework/translations/wizardframework_pt_BR\.qm$" \
   "^usr/share/qlogging-categories6/wizardframework\.categories$" \
   "^usr/share/doc/libwizardframework-dev/examples/(account|person)_wizard/.+$" \
   "^usr/share/doc/libwizardframework-dev/examples/account_wizard/main\.cpp$" \
