@@ -7,6 +7,7 @@
 // windows weigh on the other's. The timed figure is reported; the growth
 // is judged on the instructions of the openings (countGrowth).
 #include "Bench.h"
+#include "Callgrind.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,15 +16,6 @@
 #include <array>
 #include <utility>
 #include <memory>
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION ((void)0)
-#define CALLGRIND_STOP_INSTRUMENTATION ((void)0)
-#define CALLGRIND_TOGGLE_COLLECT ((void)0)
-#define CALLGRIND_DUMP_STATS ((void)0)
-#endif
 
 namespace bench {
 

@@ -11,6 +11,7 @@
 // the pages or the fields from the first one pays for all of them: the
 // wizard starts on the third page from the end, whose field is mandatory.
 #include "Bench.h"
+#include "Callgrind.h"
 
 #include <WizardFramework/Wizard>
 
@@ -22,15 +23,6 @@
 #include <QWizard>
 
 #include <memory>
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION ((void)0)
-#define CALLGRIND_STOP_INSTRUMENTATION ((void)0)
-#define CALLGRIND_TOGGLE_COLLECT ((void)0)
-#define CALLGRIND_DUMP_STATS ((void)0)
-#endif
 
 namespace bench {
 

@@ -5,6 +5,7 @@
 // RELIABILITY_SEEDS ("1-5" or "3,8") and RELIABILITY_STEPS (steps per seed)
 // override the default rows; tools/soak uses them for the long run.
 #include "LauncherFixture.h"
+#include "Seeds.h"
 #include "Model.h"
 #include "Probe.h"
 
@@ -88,16 +89,7 @@ struct Figures {
 
 QList<quint64> SeedsFromEnv()
 {
-    QList<quint64> out;
-    const QString wanted = qEnvironmentVariable("RELIABILITY_SEEDS");
-    for (const QString &part : wanted.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList range = part.trimmed().split(QLatin1Char('-'));
-        const quint64 lo = range.value(0).toULongLong();
-        const quint64 hi = range.size() > 1 ? range.value(1).toULongLong() : lo;
-        for (quint64 s = lo; s <= hi; ++s)
-            out << s;
-    }
-    return out;
+    return testsupport::seedsFromEnvironment("RELIABILITY_SEEDS");
 }
 
 class Runner {

@@ -14,6 +14,7 @@
 // leaves no report); WIZARD_MODEL_NEXT=anywhere also calls next() where
 // Next does not show.
 #include "NavigationHarness.h"
+#include "Seeds.h"
 #include "NavigationModel.h"
 
 #include <QElapsedTimer>
@@ -672,16 +673,7 @@ QString report(quint64 seed, int step, const QList<Op> &shrunk, bool brokenModel
 
 QList<quint64> seedsFromEnv()
 {
-    QList<quint64> out;
-    const QString wanted = qEnvironmentVariable("WIZARD_MODEL_SEEDS");
-    for (const QString &part : wanted.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList range = part.trimmed().split(QLatin1Char('-'));
-        const quint64 lo = range.value(0).toULongLong();
-        const quint64 hi = range.size() > 1 ? range.value(1).toULongLong() : lo;
-        for (quint64 s = lo; s <= hi; ++s)
-            out << s;
-    }
-    return out;
+    return testsupport::seedsFromEnvironment("WIZARD_MODEL_SEEDS");
 }
 
 } // namespace
