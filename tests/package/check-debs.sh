@@ -138,12 +138,12 @@ expect_files "$lib" \
 expect_files "$dev" \
   "^usr/include/WizardFramework/ui/[A-Za-z]+\.h$" \
   "^usr/include/WizardFramework/wizard/[A-Za-z]+\.h$" \
-  "^usr/include/WizardFramework/(Wizard|WizardPage|ProgressBar|ImageView)(\.h)?$" \
+  "^usr/include/WizardFramework/(Wizard|WizardPage|ProgressBar|ImageView|Translations)(\.h)?$" \
   "^usr/include/WizardFramework/Wizard$" \
   "^usr/include/WizardFramework/ProgressBar$" \
   "^usr/include/WizardFramework/wizardframework(forms)?_export\.h$" \
   "^usr/include/WizardFramework/wizardframework_version\.h$" \
-  "^usr/share/wizardframework/translations/wizardframework_pt_BR\.qm$" \
+  "^usr/share/wizardframework/translations/wizardframework_[a-z]+(_[A-Z]+)?\.qm$" \
   "^usr/share/qlogging-categories6/wizardframework\.categories$" \
   "^usr/share/doc/libwizardframework-dev/examples/(account|person)_wizard/.+$" \
   "^usr/share/doc/libwizardframework-dev/examples/account_wizard/main\.cpp$" \
