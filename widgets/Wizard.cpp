@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -790,17 +791,25 @@ int Wizard::Private::tallestBanner(int width)
     if (width != bannerWidth) {
         bannerWidth = width;
         bannerFloor = 0;
+        // The page on show: the banner measures its texts itself.
+        const Page *shown = current();
         for (const auto &p : pages)
-            bannerFloor = std::max(bannerFloor, banner->heightFor(titleOf(*p), descriptionOf(*p), width));
+            if (p.get() != shown)
+                bannerFloor = std::max(bannerFloor, banner->heightFor(titleOf(*p), descriptionOf(*p), width));
         // Never at the cost of the pages' room on a small screen: there the
         // banner gives way, and is as tall as its page's texts alone. The
         // pages keep a scroll bar's breadth more than their least height:
         // a page that only just fits would scroll where a narrower width
         // (a vertical scroll bar's) makes it wrap taller.
-        const QMargins margins = body->contentsMargins();
-        const int slack = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
-        bannerCap = room().height() - margins.top() - margins.bottom() - buttonRow->leastHeight()
-            - scroller->pagesMinimum().height() - slack;
+        // (Only asked where some page needs more than the picture's height:
+        // the pages' least size is costly to work out.)
+        bannerCap = std::numeric_limits<int>::max();
+        if (bannerFloor > banner->heightFor(QString(), QString(), width)) {
+            const QMargins margins = body->contentsMargins();
+            const int slack = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
+            bannerCap = room().height() - margins.top() - margins.bottom() - buttonRow->leastHeight()
+                - scroller->pagesMinimum().height() - slack;
+        }
     }
     return std::min(bannerFloor, bannerCap);
 }
