@@ -384,6 +384,7 @@ struct Wizard::Private {
     static void selectAsTabDoes(QWidget *field);
     void orderTabs();
     QSize room() const;
+    QSize roomInside() const;
     QSize roomForPages() const;
     void retranslate();
     void followStyleMargins();
@@ -805,10 +806,8 @@ int Wizard::Private::tallestBanner(int width)
         // the pages' least size is costly to work out.)
         bannerCap = std::numeric_limits<int>::max();
         if (bannerFloor > banner->heightFor(QString(), QString(), width)) {
-            const QMargins margins = body->contentsMargins();
             const int slack = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
-            bannerCap = room().height() - margins.top() - margins.bottom() - buttonRow->leastHeight()
-                - scroller->pagesMinimum().height() - slack;
+            bannerCap = roomInside().height() - scroller->pagesMinimum().height() - slack;
         }
     }
     return std::min(bannerFloor, bannerCap);
@@ -1019,15 +1018,22 @@ QSize Wizard::Private::freeArea(const QScreen *screen)
     return QSize(free.width(), free.height() - free.height() / 10);
 }
 
+// The room inside the style's margins, less the button row: what the
+// banner and the pages share (the row's width is the whole of it).
+QSize Wizard::Private::roomInside() const
+{
+    const QSize all = room();
+    const QMargins margins = body->contentsMargins(); // the style's (followStyleMargins())
+    return QSize(all.width() - margins.left() - margins.right(),
+                 all.height() - margins.top() - margins.bottom() - buttonRow->leastHeight());
+}
+
 // What the page area may take: the room less the banner, the margins and
 // the button row (as tall as they are at the window's width).
 QSize Wizard::Private::roomForPages() const
 {
-    const QSize all = room();
-    const QMargins margins = body->contentsMargins(); // the style's (followStyleMargins())
-    const int chrome =
-        banner->minimumSizeHint().height() + margins.top() + margins.bottom() + buttonRow->leastHeight();
-    return QSize(std::max(0, all.width() - margins.left() - margins.right()), std::max(0, all.height() - chrome));
+    const QSize inside = roomInside();
+    return QSize(std::max(0, inside.width()), std::max(0, inside.height() - banner->minimumSizeHint().height()));
 }
 
 // The pages and the button row inside the style's margins, and the row
@@ -1191,10 +1197,7 @@ Wizard::Wizard(QWidget *parent, Qt::WindowFlags flags)
     layout->addLayout(d->body, 1);
     d->followStyleMargins();
     d->banner->setLeastHeight([this](int width) { return d->tallestBanner(width); });
-    d->buttonRow->setRoomWidth([this] {
-        const QMargins margins = d->body->contentsMargins();
-        return d->room().width() - margins.left() - margins.right();
-    });
+    d->buttonRow->setRoomWidth([this] { return d->roomInside().width(); });
 
     d->pageWatch = new Watch(this, [this](QObject *page, QEvent *event) {
         if (event->type() == QEvent::ParentChange && static_cast<QWidget *>(page)->parentWidget() != d->area)
