@@ -817,6 +817,13 @@ void Wizard::Private::raiseBanner(const QString &title, const QString &descripti
 {
     if (bannerWidth < 0)
         return; // worked out over every page when next asked
+    if (!q->isVisible()) {
+        // Pages are set up before the window shows, at a width it will not
+        // keep: worked out once, at the width it opens at.
+        bannerWidth = -1;
+        banner->leastHeightChanged();
+        return;
+    }
     const int height = banner->heightFor(title, description, bannerWidth);
     if (height <= bannerFloor)
         return;

@@ -180,6 +180,42 @@ private slots:
             check(w.currentAlias());
         }
     }
+
+    // A page's texts changed while the window is hidden, before it first
+    // shows and between two shows: the banner makes room for them by the
+    // time it shows, so the row still does not move when that page comes.
+    void textsChangedWhileHiddenAreMadeRoomFor_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("before the first show") << false;
+        QTest::newRow("between two shows") << true;
+    }
+    void textsChangedWhileHiddenAreMadeRoomFor()
+    {
+        QFETCH(bool, shownBefore);
+        Wizard w;
+        for (const char *alias : {"first", "second"})
+            w.addPage(testsupport::editPage(QLatin1String(alias), 2), QLatin1String(alias));
+        for (const QString &alias : w.pageAliases())
+            w.setPageDescription(w.page(alias), QStringLiteral("Short."));
+        if (shownBefore) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.hide();
+        }
+        w.setPageDescription(w.page(QStringLiteral("second")),
+                             QStringLiteral("A description long enough to wrap over several lines of the banner, "
+                                            "and then some more, so that the banner needs more than its picture's "
+                                            "height to show it all, whatever the font is."));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::processEvents();
+        const QPoint before = w.button(Wizard::NextButton)->mapTo(&w, QPoint(0, 0));
+        QTest::mouseClick(w.button(Wizard::NextButton), Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(w.currentAlias(), QStringLiteral("second"));
+        QCOMPARE(w.button(Wizard::FinishButton)->mapTo(&w, QPoint(0, 0)).y(), before.y());
+    }
 };
 
 QTEST_MAIN(tst_WizardFit)
