@@ -20,6 +20,7 @@
 #include "WizardNavigation_p.h"
 #include "WizardPageArea_p.h"
 #include "WizardPage_p.h"
+#include "WizardStepList_p.h"
 
 #include <WizardFramework/ImageView.h>
 
@@ -217,7 +218,7 @@ struct Wizard::Private {
     struct Page {
         QPointer<QWidget> widget;
         QString alias;
-        int level = 0;
+        int step = 0;
         QString description;
         QString title;
         bool commit = false;
@@ -266,6 +267,18 @@ struct Wizard::Private {
     QObject *pageWatch = nullptr; // sees pages taken back with setParent()
     QBoxLayout *body = nullptr; // the page area and the button row, inside the style's margins
     QString defaultTitle; // the title the wizard gave itself, retranslated
+
+    // The steps: the titles set for them, and the list, made when the
+    // option HaveStepList is first set (most wizards never show one).
+    QHash<int, QString> stepTitles;
+    WizardStepList *stepList = nullptr;
+    QBoxLayout *stepRow = nullptr; // the list and the page area, side by side
+    QStringList stepReturns; // the page each entry of the list goes back to; empty: none
+    std::vector<int> steps() const;
+    std::vector<QString> titlesOfSteps(const std::vector<int> &all) const;
+    bool showsSteps() const { return stepList && !stepList->isHidden(); }
+    void showSteps();
+    void useStepList(bool on);
 
     // The pages by alias and by widget: a wizard may have thousands, and
     // every step looks its pages up. A widget's entry is checked against
@@ -327,6 +340,7 @@ struct Wizard::Private {
         raiseBanner(titleOf(*p), descriptionOf(*p));
         if (p == current())
             showTexts();
+        showSteps(); // a title may be a step's
     }
     static QString descriptionOf(const Page &p)
     {
@@ -588,7 +602,7 @@ void Wizard::Private::enter(const QString &alias, bool askRoute)
     }
     area->stack()->setCurrentWidget(p->widget);
     showTexts();
-    const int level = p->level;
+    const int step = p->step;
     decision = Decision();
     validationFailed = false;
     if (!askComplete() || currentAlias() != alias)
@@ -601,7 +615,7 @@ void Wizard::Private::enter(const QString &alias, bool askRoute)
     orderTabs();
     scroller->pageChanged(); // measured at once, and read from its top
     focusFirst();
-    Guarded("Wizard: a slot of currentPageChanged", [&] { Q_EMIT q->currentPageChanged(alias, level); });
+    Guarded("Wizard: a slot of currentPageChanged", [&] { Q_EMIT q->currentPageChanged(alias, step); });
     // Nothing after this: the slots may have moved or deleted the wizard.
 }
 
@@ -774,8 +788,10 @@ void Wizard::Private::join(QWidget *page)
     const QPointer<WizardPage> watched(wp);
     Wizard *wizard = q;
     pd->changed = [wizard, watched] {
-        if (watched)
+        if (watched) {
             wizard->d->raiseBanner(watched->title(), watched->subTitle());
+            wizard->d->showSteps(); // a title may be a step's
+        }
         if (watched && wizard->currentPage() == watched) {
             wizard->d->showTexts();
             wizard->d->updateButtons();
@@ -910,6 +926,7 @@ void Wizard::Private::updateButtons()
     const bool hasDefault = !options.testFlag(NoDefaultButton);
     buttons[NextButton]->setDefault(hasDefault && shown[NextButton]);
     buttons[FinishButton]->setDefault(hasDefault && !shown[NextButton]);
+    showSteps();
 }
 
 // What a field focused by Tab does as the focus arrives (QLineEdit and
@@ -968,11 +985,16 @@ void Wizard::Private::focusFirst()
 // added later joins the chain at its end, so this runs on each page change).
 void Wizard::Private::orderTabs()
 {
-    const QList<QAbstractButton *> row = buttonRow->buttonsInRowOrder();
+    // The step list, when it shows, between the page and the buttons.
+    QList<QWidget *> row;
+    if (showsSteps())
+        row << stepList;
+    for (QAbstractButton *b : buttonRow->buttonsInRowOrder())
+        row << b;
     if (row.isEmpty())
         return;
     const auto inRow = [&row](const QWidget *w) {
-        return std::any_of(row.cbegin(), row.cend(), [w](const QAbstractButton *b) { return b == w; });
+        return std::any_of(row.cbegin(), row.cend(), [w](const QWidget *b) { return b == w; });
     };
     QWidget *anchor = q->previousInFocusChain();
     while (anchor != q && inRow(anchor))
@@ -980,17 +1002,19 @@ void Wizard::Private::orderTabs()
     // Already in order (the usual case): nothing to move.
     QWidget *w = anchor->nextInFocusChain();
     bool ordered = true;
-    for (QAbstractButton *b : row) {
+    for (QWidget *b : row) {
         if (w != b) {
             ordered = false;
             break;
         }
-        w = w->nextInFocusChain();
+        do // past the list's own parts
+            w = w->nextInFocusChain();
+        while (w != q && b->isAncestorOf(w));
     }
     if (ordered)
         return;
     QWidget *previous = anchor == q ? nullptr : anchor; // nothing but buttons yet
-    for (QAbstractButton *b : row) {
+    for (QWidget *b : row) {
         if (previous)
             QWidget::setTabOrder(previous, b);
         previous = b;
@@ -1040,7 +1064,118 @@ QSize Wizard::Private::roomInside() const
 QSize Wizard::Private::roomForPages() const
 {
     const QSize inside = roomInside();
-    return QSize(std::max(0, inside.width()), std::max(0, inside.height() - banner->minimumSizeHint().height()));
+    int width = inside.width();
+    if (showsSteps())
+        width -= stepList->minimumSizeHint().width() + stepRow->spacing();
+    return QSize(std::max(0, width), std::max(0, inside.height() - banner->minimumSizeHint().height()));
+}
+
+// ---------------------------------------------------------------- steps
+
+std::vector<int> Wizard::Private::steps() const
+{
+    std::vector<int> all;
+    all.reserve(pages.size());
+    for (const auto &p : pages)
+        all.push_back(p->step);
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+// Each step's title (see stepTitle()), worked out in one pass over the
+// pages and one over the history.
+std::vector<QString> Wizard::Private::titlesOfSteps(const std::vector<int> &all) const
+{
+    QHash<int, QString> visited; // the last titled page of each step on the history
+    for (const QString &alias : nav.history())
+        if (const Page *p = find(alias))
+            if (QString title = titleOf(*p); !title.isEmpty())
+                visited.insert(p->step, title);
+    QHash<int, QString> added; // the first titled page added at each step
+    for (const auto &p : pages)
+        if (!added.contains(p->step))
+            if (QString title = titleOf(*p); !title.isEmpty())
+                added.insert(p->step, title);
+    std::vector<QString> titles;
+    titles.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const int step = all[i];
+        QString title = stepTitles.value(step);
+        if (title.isEmpty())
+            title = visited.value(step);
+        if (title.isEmpty())
+            title = added.value(step);
+        if (title.isEmpty())
+            //: A step's title in the step list when no page of it has one;
+            //: %1 is its place among the steps, from 1.
+            title = Wizard::tr("Step %1").arg(i + 1);
+        titles.push_back(title);
+    }
+    return titles;
+}
+
+// The list and the page area's note follow the history: called on every
+// change of page, of the pages and of their titles.
+void Wizard::Private::showSteps()
+{
+    if (!showsSteps())
+        return;
+    const std::vector<int> all = steps();
+    const std::vector<QString> titles = titlesOfSteps(all);
+    const std::vector<StepEntry> entries = stepEntries(
+        all, nav.history(), [this](const QString &alias) { const Page *p = find(alias); return p ? p->step : -1; },
+        nav.committed());
+    std::vector<WizardStepList::Item> items;
+    items.reserve(entries.size());
+    stepReturns.clear();
+    int place = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        items.push_back({titles[i], entries[i].state, !entries[i].returnTo.isEmpty()});
+        stepReturns << entries[i].returnTo;
+        if (entries[i].state == StepState::Current)
+            place = int(i) + 1;
+    }
+    stepList->setItems(items);
+    //: The start of what screen readers hear of the page area: the
+    //: current step's place among the steps.
+    scroller->setStepNote(place ? Wizard::tr("Step %1 of %2.").arg(place).arg(all.size()) : QString());
+}
+
+void Wizard::Private::useStepList(bool on)
+{
+    if (on && !stepList) {
+        stepList = new WizardStepList(q);
+        body->removeWidget(scroller);
+        stepRow = new QHBoxLayout;
+        stepRow->setContentsMargins(0, 0, 0, 0);
+        stepRow->addWidget(stepList);
+        stepRow->addWidget(scroller, 1);
+        body->insertLayout(0, stepRow, 1);
+        QObject::connect(stepList, &WizardStepList::returnRequested, q, [this](int row) {
+            const QString alias = stepReturns.value(row);
+            if (alias.isEmpty())
+                return;
+            // Later: the list is still in its mouse or key handler, and going
+            // back runs the application's code, which may delete the wizard.
+            QMetaObject::invokeMethod(
+                q,
+                [this, alias] {
+                    if (nav.canReturnTo(alias))
+                        Guarded("Wizard: going back by the step list", [&] { q->setCurrentPage(alias); });
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    if (!stepList)
+        return;
+    stepList->setVisible(on);
+    if (on)
+        showSteps();
+    else
+        scroller->setStepNote(QString());
+    scroller->updateGeometry();
+    orderTabs();
 }
 
 // The pages and the button row inside the style's margins, and the row
@@ -1068,6 +1203,9 @@ void Wizard::Private::retranslate()
     nameGrip(q->findChild<QSizeGrip *>(QString(), Qt::FindDirectChildrenOnly));
     fields.describeRequired();
     showTexts(true); // the spoken names follow the language too
+    if (stepList)
+        stepList->retranslate();
+    showSteps();
 }
 
 // A page deleted by its owner, or taken back with setParent(), leaves the
@@ -1256,14 +1394,23 @@ QString Wizard::lastPage()
 
 // ---------------------------------------------------------------- pages
 
-bool Wizard::addPage(QWidget *page, const QString &alias, int level)
+bool Wizard::addPage(QWidget *page, const QString &alias)
 {
+    return addPage(page, alias, d->pages.empty() ? 0 : d->pages.back()->step + 1);
+}
+
+bool Wizard::addPage(QWidget *page, const QString &alias, int step)
+{
+    if (step < 0) {
+        qCWarning(lcWizard, "Wizard::addPage: the step of \"%s\" is negative (%d)", qPrintable(alias), step);
+        return false;
+    }
     if (!d->admit(page, alias, "addPage"))
         return false;
     const QString startBefore = d->startAlias();
     auto p = std::make_unique<Private::Page>();
     p->alias = alias;
-    p->level = level;
+    p->step = step;
     d->byAlias.insert(alias, p.get());
     d->pages.push_back(std::move(p));
     d->nav.addPage(alias);
@@ -1271,6 +1418,8 @@ bool Wizard::addPage(QWidget *page, const QString &alias, int level)
     // A page added after the current one may turn its Finish into Next.
     if (!d->currentAlias().isEmpty())
         d->updateButtons();
+    else
+        d->showSteps();
     QPointer<Wizard> self(this);
     Guarded("Wizard: a slot of pageAdded", [&] { Q_EMIT pageAdded(alias); });
     if (self)
@@ -1323,10 +1472,10 @@ bool Wizard::setPage(const QString &alias, QWidget *page)
     const QPointer<QWidget> old = p->widget;
     d->detach(*p);
     d->fields.removePage(old);
-    const int level = p->level;
+    const int step = p->step;
     *p = Private::Page();
     p->alias = alias;
-    p->level = level;
+    p->step = step;
     d->adopt(*p, page);
     d->nav.setInitialized(alias, false);
     QPointer<Wizard> self(this);
@@ -1410,11 +1559,11 @@ QStringList Wizard::pageAliases() const
     return out;
 }
 
-QStringList Wizard::pageAliases(int level) const
+QStringList Wizard::pageAliases(int step) const
 {
     QStringList out;
     for (const auto &p : d->pages)
-        if (p->level == level)
+        if (p->step == step)
             out << p->alias;
     return out;
 }
@@ -1425,10 +1574,34 @@ QString Wizard::pageAlias(const QWidget *page) const
     return p ? p->alias : QString();
 }
 
-int Wizard::pageLevel(const QWidget *page) const
+int Wizard::pageStep(const QWidget *page) const
 {
     const Private::Page *p = d->find(page);
-    return p ? p->level : -1;
+    return p ? p->step : -1;
+}
+
+QList<int> Wizard::steps() const
+{
+    const std::vector<int> all = d->steps();
+    return QList<int>(all.cbegin(), all.cend());
+}
+
+void Wizard::setStepTitle(int step, const QString &title)
+{
+    if (title.isEmpty())
+        d->stepTitles.remove(step);
+    else
+        d->stepTitles.insert(step, title);
+    d->showSteps();
+}
+
+QString Wizard::stepTitle(int step) const
+{
+    const std::vector<int> all = d->steps();
+    const auto at = std::lower_bound(all.cbegin(), all.cend(), step);
+    if (at == all.cend() || *at != step) // no page has it
+        return d->stepTitles.value(step, Wizard::tr("Step %1").arg(step + 1));
+    return d->titlesOfSteps(all)[std::size_t(at - all.cbegin())];
 }
 
 void Wizard::setPageDescription(QWidget *page, const QString &text)
@@ -1700,10 +1873,10 @@ QString Wizard::currentAlias() const
     return d->currentAlias();
 }
 
-int Wizard::currentLevel() const
+int Wizard::currentStep() const
 {
     const Private::Page *p = d->current();
-    return p ? p->level : -1;
+    return p ? p->step : -1;
 }
 
 QStringList Wizard::visitedAliases() const
@@ -1881,6 +2054,8 @@ void Wizard::setOptions(WizardOptions options)
         return;
     d->options = options;
     d->nav.setIndependentPages(options.testFlag(IndependentPages));
+    if (changed & HaveStepList)
+        d->useStepList(options.testFlag(HaveStepList));
     if (changed & (CancelButtonOnLeft | HelpButtonOnRight)) {
         d->buttonRow->setPlacement(options.testFlag(CancelButtonOnLeft), options.testFlag(HelpButtonOnRight));
         d->orderTabs();

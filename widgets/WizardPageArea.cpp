@@ -344,10 +344,20 @@ void WizardPageScroller::updateScrollNote()
 {
     // On the area, named for the page: read with it, and where the focus is
     // on the area itself (a page without fields).
-    const QString note = isScrolling() ? Wizard::tr("The page is larger than the window: scroll to see all of it.")
-                                       : QString();
+    QString note = isScrolling() ? Wizard::tr("The page is larger than the window: scroll to see all of it.")
+                                 : QString();
+    if (!m_stepNote.isEmpty())
+        note = note.isEmpty() ? m_stepNote : m_stepNote + QLatin1Char(' ') + note;
     if (note != m_area->accessibleDescription()) // a screen reader hears of the change
         m_area->setAccessibleDescription(note);
+}
+
+void WizardPageScroller::setStepNote(const QString &note)
+{
+    if (note == m_stepNote)
+        return;
+    m_stepNote = note;
+    updateScrollNote();
 }
 
 } // namespace WizardFramework

@@ -58,6 +58,9 @@ public:
     QSize viewportSize() const;
     /// Measures the page on show afresh, at once, and scrolls to its top.
     void pageChanged();
+    /// What screen readers hear first of the area's description (the step
+    /// the page is at), before the note that the page scrolls.
+    void setStepNote(const QString &note);
     /// Scrolls, where the page scrolls, so that @p w shows.
     void ensureWidgetVisible(QWidget *w);
 
@@ -77,6 +80,7 @@ private:
     void place();
     void startScrolling();
     void updateScrollNote();
+    QString m_stepNote;
 
     WizardPageArea *m_area = nullptr;
     QScrollArea *m_scroll = nullptr; // made when a page first needs more room than there is

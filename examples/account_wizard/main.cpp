@@ -178,7 +178,8 @@ int main(int argc, char **argv)
     Ui::BusinessPage businessUi;
     businessUi.setupUi(business);
 
-    // Pages and their levels: the two kinds of account share level 1.
+    // Pages and their steps: the two kinds of account are alternatives of
+    // step 1, which the route chooses between.
     wizard.addPage(account, QStringLiteral("account"), 0);
     wizard.addPage(personal, QStringLiteral("personal"), 1);
     wizard.addPage(business, QStringLiteral("business"), 1);
@@ -202,6 +203,11 @@ int main(int argc, char **argv)
             return QStringLiteral("summary");
         return QString();
     });
+
+    // The steps beside the pages: done, current, skipped and ahead; a done
+    // step is gone back to with a click. Step 1's title names both branches.
+    wizard.setOption(Wizard::HaveStepList);
+    wizard.setStepTitle(1, QCoreApplication::translate("main", "Account details"));
 
     // Once the account is created there is nothing left to cancel.
     wizard.setOption(Wizard::NoCancelButtonOnLastPage);

@@ -30,8 +30,11 @@ class WizardPage;
 /// \headerfile Wizard.h <WizardFramework/Wizard>
 ///
 /// Pages are plain widgets (built in code, from a Designer form, or forms of
-/// the framework's own layer), added with an alias and an optional level and
-/// owned by the wizard. Which page follows which is decided as the person
+/// the framework's own layer), added with an alias and a step and owned by
+/// the wizard. A step is what the person goes through: a straight wizard has
+/// one page per step; pages of one step are its alternatives (branches), of
+/// which the route takes one. The step list (the option HaveStepList) shows
+/// the steps done, skipped, current and ahead. Which page follows which is decided as the person
 /// goes: the route set with setRoute() names the next page, else the page's
 /// own WizardPage::nextPage(), else the next appropriate page added after the
 /// current one, so a branch needs no ids decided in advance and its pages
@@ -121,7 +124,12 @@ public:
         /// it stands on Windows anyway).
         HelpButtonOnRight = 0x1000,
         /// No Cancel on the last page (where Next does not show).
-        NoCancelButtonOnLastPage = 0x10000
+        NoCancelButtonOnLastPage = 0x10000,
+        /// The step list shows, beside the pages on their leading side: one
+        /// entry per step, done, current, skipped or ahead; a done step is
+        /// gone back to by a click on it, or by Enter or Space. Not in
+        /// QWizard.
+        HaveStepList = 0x100000
     };
     Q_ENUM(WizardOption)
     /// A combination of WizardOption values.
@@ -133,22 +141,26 @@ public:
     explicit Wizard(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Wizard() override;
 
-    /// Adds @p page, named @p alias, at @p level; the wizard takes ownership
-    /// and returns true. The first page added is the one shown first. An
-    /// alias already used, an empty alias, lastPage(), a null page or one
-    /// already added is refused with a warning: false, and the page stays
-    /// the caller's. A page deleted, or taken back with setParent(), leaves
-    /// the wizard; when it was on show, the page before it in the history
-    /// shows.
+    /// Adds @p page, named @p alias, at @p step (0 or more); the wizard takes
+    /// ownership and returns true. The first page added is the one shown
+    /// first. An alias already used, an empty alias, lastPage(), a null
+    /// page, one already added or a negative step is refused with a
+    /// warning: false, and the page stays the caller's. A page deleted, or
+    /// taken back with setParent(), leaves the wizard; when it was on show,
+    /// the page before it in the history shows.
     /// \code
     /// auto *address = new AddressPage;
     /// if (!wizard.addPage(address, QStringLiteral("address"), 1))
     ///     delete address; // refused: the page is still ours
     /// \endcode
-    bool addPage(QWidget *page, const QString &alias, int level = 0);
+    bool addPage(QWidget *page, const QString &alias, int step);
+    /// Adds @p page at the step after the last page added's (0 for the
+    /// first page): one step per page.
+    bool addPage(QWidget *page, const QString &alias);
     /// Puts @p page in the place of the page named @p alias (or adds it,
-    /// when there is none, at level 0): the same alias, level, place in
-    /// the order and in the history, and appropriateness. What was set for
+    /// when there is none, as addPage() without a step does): the same
+    /// alias, step, place in the order and in the history, and
+    /// appropriateness. What was set for
     /// the old page (texts, flags, validator, fields) goes with it: it is
     /// deleted. When it was on show, @p page shows, initialised as a page
     /// entered going forward. Refused, with false and a warning, as
@@ -161,10 +173,20 @@ public:
     QWidget *page(const QString &alias) const;
     /// The pages' aliases, in the order they were added.
     QStringList pageAliases() const;
-    /// The aliases of the pages added at @p level, in the order they were added.
-    QStringList pageAliases(int level) const;
+    /// The aliases of the pages added at @p step, in the order they were added.
+    QStringList pageAliases(int step) const;
     QString pageAlias(const QWidget *page) const; ///< @p page's alias; empty when it is not a page here.
-    int pageLevel(const QWidget *page) const; ///< @p page's level; -1 when it is not a page here.
+    int pageStep(const QWidget *page) const; ///< @p page's step; -1 when it is not a page here.
+    /// The steps the pages have, each once, in ascending order: the step
+    /// list's entries.
+    QList<int> steps() const;
+    /// The title the step list shows for @p step; an empty one goes back
+    /// to the default (stepTitle()).
+    void setStepTitle(int step, const QString &title);
+    /// @p step's title: what setStepTitle() set, else the title of its page
+    /// on the history, else that of the first page added at @p step that
+    /// has one, else "Step 1", "Step 2" ... by its place among steps().
+    QString stepTitle(int step) const;
 
     /// Removes the page named @p alias and deletes it, with its fields. The
     /// current page is left first, as Back leaves it (or, when it is the
@@ -274,7 +296,7 @@ public:
     void setCurrentPage(const QString &alias);
     QWidget *currentPage() const; ///< The page on show; nullptr before the wizard starts.
     QString currentAlias() const; ///< Its alias; empty before the wizard starts.
-    int currentLevel() const; ///< Its level; -1 before the wizard starts.
+    int currentStep() const; ///< Its step; -1 before the wizard starts.
     /// The history: the pages visited on the way to the current one, first
     /// page first, current page last. Going back removes the page left.
     QStringList visitedAliases() const;
@@ -335,8 +357,8 @@ public Q_SLOTS:
     void restart();
 
 Q_SIGNALS:
-    /// The wizard shows another page: @p alias at @p level.
-    void currentPageChanged(const QString &alias, int level);
+    /// The wizard shows another page: @p alias at @p step.
+    void currentPageChanged(const QString &alias, int step);
     /// The Help button was clicked.
     void helpRequested();
     /// A page named @p alias was added.

@@ -260,7 +260,7 @@ private Q_SLOTS:
         business = true;
         clickButton(w, Wizard::NextButton);
         QCOMPARE(w.currentAlias(), QStringLiteral("business"));
-        QCOMPARE(w.currentLevel(), 1);
+        QCOMPARE(w.currentStep(), 1);
         clickButton(w, Wizard::NextButton);
         QCOMPARE(w.visitedAliases(), QStringList({"start", "business", "done"}));
         QVERIFY(!w.hasVisitedPage(QStringLiteral("personal")));

@@ -403,14 +403,14 @@ private Q_SLOTS:
         w.next(); // b
         ::hooks.clear();
         QPointer<QWidget> old = w.page(replaced);
-        const int level = w.pageLevel(old);
+        const int step = w.pageStep(old);
         const QStringList order = w.pageAliases();
         QPointer<RoutedPage> fresh = new RoutedPage(QStringLiteral("new"));
         QVERIFY(w.setPage(replaced, fresh));
         QVERIFY(old.isNull());
         QCOMPARE(w.page(replaced), fresh.data());
         QCOMPARE(w.pageAlias(fresh), replaced);
-        QCOMPARE(w.pageLevel(fresh), level);
+        QCOMPARE(w.pageStep(fresh), step);
         QCOMPARE(w.pageAliases(), order);
         QCOMPARE(w.visitedAliases(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(::hooks.join(QLatin1Char(' ')), hooks);
