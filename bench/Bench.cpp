@@ -375,6 +375,7 @@ void PeerLauncher::open()
         openQWizard();
         break;
     case WithWizard:
+    case WizardWithSteps:
         openWizard();
         break;
     case PlainFloor:
@@ -484,6 +485,8 @@ void PeerLauncher::openWizard()
     wz->setPageFlags(home, Wizard::InitialPage | Wizard::CancelablePage);
     wz->setPageFlags(person, Wizard::ReturnablePage | Wizard::MiddlePage);
     wz->setPageFlags(address, Wizard::ReturnablePage | Wizard::FinalPage);
+    if (kind == WizardWithSteps)
+        wz->setOption(Wizard::HaveStepList);
     pages[0] = home;
     pages[1] = person;
     pages[2] = address;

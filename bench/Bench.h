@@ -186,7 +186,7 @@ QList<QByteArray> childReport(const QStringList &args, const QByteArray &tag, qs
 // picture set), and the least a dialog with those pages costs: a QDialog
 // with a title label, a QStackedWidget of the pages and a QDialogButtonBox.
 struct PeerLauncher {
-    enum Kind { WithQWizard, WithWizard, PlainFloor, DialogFloor, WizardDefaults, QWizardDefaults };
+    enum Kind { WithQWizard, WithWizard, PlainFloor, DialogFloor, WizardDefaults, QWizardDefaults, WizardWithSteps };
     explicit PeerLauncher(Kind kind = WithQWizard);
     ~PeerLauncher();
     Kind kind;

@@ -91,6 +91,10 @@ std::vector<Side> sides()
          atOperation, true},
         {"wizard-default-next", "page change: Qt-native Wizard, defaults", count("wizard-default-next"), false,
          Reduce::Median, atOperation, true},
+        {"wizard-steps-open", "open: the Qt-native Wizard with its step list", count("wizard-steps-open"), false,
+         Reduce::Median, atOperation, true},
+        {"wizard-steps-next", "page change: the Qt-native Wizard with its step list", count("wizard-steps-next"),
+         false, Reduce::Median, atOperation, true},
         {"scale-wizard", "growth with size: Qt-native Wizard",
          {QStringLiteral("--scale-count"), QStringLiteral("wizard")}, false, Reduce::Scale, growth, true},
         {"scale-qwizard", "growth with size: QWizard", {QStringLiteral("--scale-count"), QStringLiteral("qwizard")},
@@ -131,6 +135,10 @@ const Figure kFigures[] = {
     {"open: Qt-native Wizard / dialog floor", "wizard-default-open", "dialog-open", 1.10, kNaN},
     {"page change: Qt-native Wizard / dialog floor", "wizard-default-next", "dialog-next", 1.10, kNaN},
     {"open: Qt-native Wizard / QWizard, defaults", "wizard-default-open", "qwizard-default-open", 1.00, 1.164},
+    // With the step list (an option): its item view costs a quarter of an
+    // open more; the open stays below QWizard's, which has no such list.
+    {"open: Qt-native Wizard with its step list / QWizard", "wizard-steps-open", "qwizard-open", 1.00},
+    {"page change: Qt-native Wizard with its step list / QWizard", "wizard-steps-next", "qwizard-next", 0.75},
 };
 
 // The growth with size is judged per operation: the 1,000 case over the 10.

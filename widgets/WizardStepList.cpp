@@ -96,14 +96,14 @@ int textWidth(const QWidget *list, int width)
     return std::max(1, width - 2 * margin(list) - markSize(list).width() - markSpacing(list));
 }
 
-EntryGeometry geometryOf(const QWidget *list, const QRect &entry, int textHeight)
+EntryGeometry geometryOf(const QWidget *list, const QRect &entry)
 {
     const int m = margin(list);
     const int v = verticalMargin(list);
     const QSize mark = markSize(list);
     const QRect inside = entry.adjusted(m, v, -m, -v);
     // The mark beside the title's first line.
-    const int firstLine = std::min(textHeight, list->fontMetrics().height());
+    const int firstLine = list->fontMetrics().height();
     const QRect markAt(inside.left(), inside.top() + std::max(0, (firstLine - mark.height()) / 2), mark.width(),
                        mark.height());
     const int textLeft = markAt.right() + 1 + markSpacing(list);
@@ -129,8 +129,7 @@ public:
             return;
         const auto state = StepState(index.data(WizardStepList::StateRole).toInt());
         const QString title = index.data(Qt::DisplayRole).toString();
-        const int height = titleHeight(list, title, state, option.rect.width());
-        const EntryGeometry g = geometryOf(list, option.rect, height);
+        const EntryGeometry g = geometryOf(list, option.rect);
         QStyle *style = list->style();
         painter->save();
         if (state == StepState::Current) {
@@ -178,10 +177,7 @@ public:
         const auto *list = qobject_cast<const WizardStepList *>(option.widget);
         if (!list)
             return QStyledItemDelegate::sizeHint(option, index);
-        const int width = list->entryWidth();
-        const auto state = StepState(index.data(WizardStepList::StateRole).toInt());
-        const int text = titleHeight(list, index.data(Qt::DisplayRole).toString(), state, width);
-        return QSize(width, std::max(text, markSize(list).height()) + 2 * verticalMargin(list));
+        return QSize(list->entryWidth(), list->entryHeight(index.row()));
     }
 };
 
@@ -225,10 +221,12 @@ void WizardStepList::setItems(const std::vector<Item> &items)
         QListWidgetItem *entry = item(row);
         const Item &it = items[std::size_t(row)];
         if (entry->text() != it.title) {
+            forgetHeight(row);
             entry->setText(it.title);
             texts = true;
         }
         if (entry->data(StateRole).toInt() != int(it.state) || !entry->data(StateRole).isValid()) {
+            forgetHeight(row); // the state sets the font
             entry->setData(StateRole, int(it.state));
             describe(entry);
         }
@@ -306,12 +304,36 @@ int WizardStepList::entryWidth() const
     return std::min(naturalWidth(), mostWidth()) - 2 * frameWidth();
 }
 
+// Laying a title out to wrap is costly, and the view and the layouts ask
+// for the entries' heights over and over: kept for the width last asked.
+int WizardStepList::entryHeight(int row) const
+{
+    const int width = entryWidth();
+    if (width != m_heightsWidth || int(m_heights.size()) != count()) {
+        m_heightsWidth = width;
+        m_heights.assign(std::size_t(count()), -1);
+    }
+    int &height = m_heights[std::size_t(row)];
+    if (height < 0) {
+        const QListWidgetItem *entry = item(row);
+        const int text = titleHeight(this, entry->text(), StepState(entry->data(StateRole).toInt()), width);
+        height = std::max(text, markSize(this).height()) + 2 * verticalMargin(this);
+    }
+    return height;
+}
+
+void WizardStepList::forgetHeight(int row)
+{
+    if (row >= 0 && row < int(m_heights.size()))
+        m_heights[std::size_t(row)] = -1;
+}
+
 QSize WizardStepList::sizeHint() const
 {
     const int width = std::min(naturalWidth(), mostWidth());
     int height = 2 * frameWidth();
     for (int row = 0; row < count(); ++row)
-        height += sizeHintForRow(row);
+        height += entryHeight(row);
     return QSize(width, height);
 }
 
@@ -368,6 +390,7 @@ void WizardStepList::changeEvent(QEvent *event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
         m_natural = -1;
+        m_heights.clear();
         updateGeometry();
         doItemsLayout();
         break;
@@ -377,12 +400,6 @@ void WizardStepList::changeEvent(QEvent *event)
     default:
         break;
     }
-}
-
-void WizardStepList::resizeEvent(QResizeEvent *event)
-{
-    QListWidget::resizeEvent(event);
-    doItemsLayout(); // every entry's height at the new width
 }
 
 } // namespace WizardFramework

@@ -59,6 +59,8 @@ public:
 
     /// The width an entry has: the list's, or, before it has one, what it asks for.
     int entryWidth() const;
+    /// The height of the entry in @p row at entryWidth().
+    int entryHeight(int row) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -75,13 +77,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int naturalWidth() const;
     int mostWidth() const;
+    void forgetHeight(int row);
     void describe(QListWidgetItem *item) const;
     mutable int m_natural = -1; // naturalWidth(), until the texts or font change
+    mutable std::vector<int> m_heights; // entryHeight() by row; -1: not worked out
+    mutable int m_heightsWidth = -1; // the width m_heights are for
     int m_most = -1; // mostWidth() when the layout last asked
 };
 
