@@ -87,37 +87,37 @@
     <message>
         <source>Step %1</source>
         <extracomment>A step&apos;s title in the step list when no page of it has one; %1 is its place among the steps, from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adım %1</translation>
     </message>
     <message>
         <source>Step %1 of %2.</source>
         <extracomment>The start of what screen readers hear of the page area: the current step&apos;s place among the steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adım %1/%2.</translation>
     </message>
     <message>
         <source>Completed</source>
         <extracomment>A step in the wizard&apos;s step list the person has been through.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Current step</source>
         <extracomment>The step of the page on show, in the wizard&apos;s step list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli adım</translation>
     </message>
     <message>
         <source>Skipped</source>
         <extracomment>A step the wizard&apos;s route passed over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atlandı</translation>
     </message>
     <message>
         <source>Not yet visited</source>
         <extracomment>A step the person has not reached yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Henüz ziyaret edilmedi</translation>
     </message>
     <message>
         <source>Steps</source>
         <extracomment>What screen readers call the wizard&apos;s list of steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adımlar</translation>
     </message>
 </context>
 </TS>
