@@ -1092,6 +1092,12 @@ std::vector<QString> Wizard::Private::titlesOfSteps(const std::vector<int> &all)
         if (const Page *p = find(alias))
             if (QString title = titleOf(*p); !title.isEmpty())
                 visited.insert(p->step, title);
+    // Where Next leads now is the way too: an alternative step is named for
+    // the page the route chose, and follows it when the route changes its mind.
+    if (const Page *c = current(); c && decision.from == c->alias && !decision.to.isEmpty())
+        if (const Page *p = find(decision.to); p && !visited.contains(p->step))
+            if (QString title = titleOf(*p); !title.isEmpty())
+                visited.insert(p->step, title);
     QHash<int, QString> added; // the first titled page added at each step
     for (const auto &p : pages)
         if (!added.contains(p->step))

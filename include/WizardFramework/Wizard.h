@@ -184,8 +184,9 @@ public:
     /// to the default (stepTitle()).
     void setStepTitle(int step, const QString &title);
     /// @p step's title: what setStepTitle() set, else the title of its page
-    /// on the history, else that of the first page added at @p step that
-    /// has one, else "Step 1", "Step 2" ... by its place among steps().
+    /// on the history or of the page Next leads to now, else that of the
+    /// first page added at @p step that has one, else "Step 1", "Step 2" ...
+    /// by its place among steps().
     QString stepTitle(int step) const;
 
     /// Removes the page named @p alias and deletes it, with its fields. The
