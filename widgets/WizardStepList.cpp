@@ -233,7 +233,11 @@ void WizardStepList::setItems(const std::vector<Item> &items)
             describe(entry);
         }
         entry->setData(ReturnableRole, it.returnable);
-        entry->setSelected(it.state == StepState::Current);
+        // Through the selection model: QListWidgetItem::setSelected() does
+        // nothing in a view that lets the person select nothing.
+        selectionModel()->select(indexFromItem(entry), it.state == StepState::Current
+                                                           ? QItemSelectionModel::Select
+                                                           : QItemSelectionModel::Deselect);
         if (it.state == StepState::Current && !hasFocus())
             setCurrentItem(entry, QItemSelectionModel::NoUpdate);
     }
