@@ -79,9 +79,12 @@ protected:
 
 private:
     int naturalWidth() const;
+    int leastWidth() const;
     int mostWidth() const;
+    int widthFor() const;
     void describe(QListWidgetItem *item) const;
     mutable int m_natural = -1; // naturalWidth(), until the texts or font change
+    mutable int m_least = -1; // leastWidth(), worked out with it
     int m_most = -1; // mostWidth() when the layout last asked
 };
 
