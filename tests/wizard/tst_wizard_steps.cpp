@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
@@ -287,9 +288,13 @@ private Q_SLOTS:
             << "Start:done* Business:done* Extra:skipped Summary:current Done:ahead";
         QTest::newRow("the route changes its answer after a jump back")
             << "next next next go:start flip next" << "Start:done* Business:current Extra:ahead Summary:ahead Done:ahead";
+        QTest::newRow("a jump forward to an earlier step")
+            << "flip next next go:personal" << "Start:done* Personal:current Extra:skipped Summary:done* Done:ahead";
         QTest::newRow("restart") << "flip next next next restart" << "Start:current " + allAhead;
         QTest::newRow("behind a passed commit page")
             << "commit:extra next next next" << "Start:done Personal:done Extra:done Summary:current Done:ahead";
+        QTest::newRow("the page after a passed commit page")
+            << "commit:extra next next next next" << "Start:done Personal:done Extra:done Summary:done* Done:current";
         QTest::newRow("on a commit page not yet passed")
             << "commit:extra next next" << "Start:done* Personal:done* Extra:current Summary:ahead Done:ahead";
     }
@@ -407,19 +412,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("expectedAlias");
-        QTest::newRow("click") << "click" << 1 << "personal";
-        QTest::newRow("Enter") << "enter" << 1 << "personal";
-        QTest::newRow("Return") << "return" << 1 << "personal";
-        QTest::newRow("Space") << "space" << 1 << "personal";
-        QTest::newRow("click, the first step") << "click" << 0 << "start";
-        QTest::newRow("Enter, the step just before") << "enter" << 2 << "extra";
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("click") << "click" << 1 << "personal" << false;
+        QTest::newRow("Enter") << "enter" << 1 << "personal" << false;
+        QTest::newRow("Return") << "return" << 1 << "personal" << false;
+        QTest::newRow("Space") << "space" << 1 << "personal" << false;
+        QTest::newRow("click, the first step") << "click" << 0 << "start" << false;
+        QTest::newRow("Enter, the step just before") << "enter" << 2 << "extra" << false;
+        QTest::newRow("click, right to left") << "click" << 1 << "personal" << true;
     }
     void goBackByTheList()
     {
         QFETCH(QString, how);
         QFETCH(int, row);
         QFETCH(QString, expectedAlias);
+        QFETCH(bool, rightToLeft);
         Branches b;
+        b.w->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         b.w->show();
         QVERIFY(QTest::qWaitForWindowActive(b.w));
         b.run(QStringLiteral("next next next"));
@@ -519,6 +528,10 @@ private Q_SLOTS:
         QTest::newRow("a field's focus-out deletes the wizard") << "focus-out deletes later" << "";
         QTest::newRow("a field's focus-out removes the page gone back to") << "focus-out removes target" << "summary";
         QTest::newRow("a field's focus-out adds a page") << "focus-out adds" << "personal";
+        // Between the click and the way back, which runs later.
+        QTest::newRow("deleted before the way back runs") << "after click deletes" << "";
+        QTest::newRow("the step's page removed before the way back runs") << "after click removes target"
+                                                                          << "summary";
     }
     void callbacksOnTheWayBack()
     {
@@ -575,7 +588,10 @@ private Q_SLOTS:
             filter->run = actOnce;
             field->installEventFilter(filter);
         }
+        CategoryCatcher catcher;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entryCentre(list, 1));
+        if (what.startsWith(QLatin1String("after click")))
+            actOnce();
         if (expectedAlias.isEmpty()) {
             QTRY_VERIFY(!w);
         } else {
@@ -588,6 +604,8 @@ private Q_SLOTS:
                 QCOMPARE(b->list()->item(b->list()->count() - 1)->text(), QStringLiteral("Later"));
         }
         QVERIFY(once);
+        // Nothing went wrong on the way.
+        QCOMPARE(catcher.caught.filter(QRegularExpression(QStringLiteral("^wizardframework"))), QStringList());
     }
 
     // What screen readers hear: the list by its name, each step by its
@@ -685,12 +703,23 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(b.w));
         QListWidget *list = b.list();
         const QRect screen = b.w->screen()->availableGeometry();
-        for (const char *moves : {"", "next", "next next next"}) {
-            b.run(QLatin1String(moves));
+        // The last moves: the window made as wide as the screen, then narrower again.
+        for (const char *moves : {"", "next", "next next next", "wider", "narrower"}) {
+            if (moves == QByteArrayView("wider"))
+                b.w->resize(screen.width() - (b.w->frameGeometry().width() - b.w->width()), b.w->height());
+            else if (moves == QByteArrayView("narrower"))
+                b.w->resize(b.w->minimumSizeHint().width(), b.w->height());
+            else
+                b.run(QLatin1String(moves));
+            QCoreApplication::processEvents();
             const QByteArray where = QByteArray("after \"") + moves + "\"";
-            QTRY_VERIFY2(screen.contains(b.w->frameGeometry()), where);
-            QVERIFY2(list->width() <= b.w->width() / 3 + 1,
-                     where + " " + QByteArray::number(list->width()) + " of " + QByteArray::number(b.w->width()));
+            if (!QByteArrayView(moves).endsWith("er")) // the wizard's own size and place
+                QTRY_VERIFY2(screen.contains(b.w->frameGeometry()), where);
+            // At the narrowest, a title's longest word may need more than a
+            // third; it keeps its room whole (below).
+            if (moves != QByteArrayView("narrower"))
+                QVERIFY2(list->width() <= b.w->width() / 3 + 1,
+                         where + " " + QByteArray::number(list->width()) + " of " + QByteArray::number(b.w->width()));
             const int mark = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list)
                              + list->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, list);
             int oneLine = INT_MAX;
@@ -712,7 +741,8 @@ private Q_SLOTS:
                 int longestWord = 0;
                 for (const QString &word : title.split(QLatin1Char(' ')))
                     longestWord = std::max(longestWord, fm.horizontalAdvance(word));
-                QVERIFY2(longestWord + mark <= r.width(), what);
+                QVERIFY2(longestWord + mark <= r.width(),
+                         what + " " + QByteArray::number(longestWord + mark) + " in " + QByteArray::number(r.width()));
                 const int needed =
                     fm.boundingRect(QRect(0, 0, r.width() - mark, 100000), Qt::TextWordWrap, title).height();
                 QVERIFY2(r.height() >= needed, what + " " + QByteArray::number(r.height()) + " of "
@@ -785,16 +815,22 @@ private Q_SLOTS:
     void tabOrder_data()
     {
         QTest::addColumn<bool>("withList");
-        QTest::newRow("with the list") << true;
-        QTest::newRow("without") << false;
+        QTest::addColumn<bool>("setWhileShown");
+        QTest::newRow("with the list") << true << false;
+        QTest::newRow("with the list asked for while shown") << true << true;
+        QTest::newRow("without") << false << false;
+        QTest::newRow("without, the list taken away while shown") << false << true;
     }
     void tabOrder()
     {
         QFETCH(bool, withList);
+        QFETCH(bool, setWhileShown);
         Branches b;
-        b.w->setOption(Wizard::HaveStepList, withList);
+        b.w->setOption(Wizard::HaveStepList, setWhileShown ? !withList : withList);
         b.w->show();
         QVERIFY(QTest::qWaitForWindowActive(b.w));
+        if (setWhileShown)
+            b.w->setOption(Wizard::HaveStepList, withList);
         b.run(QStringLiteral("next"));
         QLineEdit *field = b.page("personal")->edit;
         field->setFocus(Qt::TabFocusReason);
