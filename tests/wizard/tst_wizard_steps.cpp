@@ -99,7 +99,7 @@ struct Branches {
     StepPage *page(const char *alias) const { return static_cast<StepPage *>(w->page(QLatin1String(alias))); }
     QListWidget *list() const { return w->findChild<QListWidget *>(QStringLiteral("stepList")); }
 
-    // Runs moves such as "next next back go:start remove:extra flip commit:extra restart".
+    // Runs moves such as "next next back go:start remove:extra delete:extra flip commit:extra restart".
     void run(const QString &moves)
     {
         for (const QString &move : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -116,6 +116,8 @@ struct Branches {
                 w->setCurrentPage(arg);
             else if (move.startsWith(QLatin1String("remove:")))
                 w->removePage(arg);
+            else if (move.startsWith(QLatin1String("delete:")))
+                delete w->page(arg);
             else if (move.startsWith(QLatin1String("commit:")))
                 w->setCommitPage(w->page(arg), true);
             else
@@ -281,6 +283,10 @@ private Q_SLOTS:
             << "next next remove:extra" << "Start:done* Personal:current Summary:ahead Done:ahead";
         QTest::newRow("a skipped step's page removed")
             << "flip next next remove:extra" << "Start:done* Business:done* Summary:current Done:ahead";
+        QTest::newRow("the current page deleted by its owner")
+            << "next next delete:extra" << "Start:done* Personal:current Summary:ahead Done:ahead";
+        QTest::newRow("a page on the history deleted by its owner")
+            << "next next next delete:personal" << "Start:done* Business:skipped Extra:done* Summary:current Done:ahead";
         QTest::newRow("one of two pages of a step removed")
             << "next remove:business" << "Start:done* Personal:current Extra:ahead Summary:ahead Done:ahead";
         QTest::newRow("the route changes its answer after going back")
@@ -384,6 +390,37 @@ private Q_SLOTS:
         const auto *list = w.findChild<QListWidget *>(QStringLiteral("stepList"));
         QVERIFY(list);
         QCOMPARE(list->item(int(w.steps().indexOf(step)))->text(), expected);
+    }
+
+    // A step's title follows its pages' titles while the wizard shows.
+    void stepTitleFollowsThePage_data()
+    {
+        QTest::addColumn<bool>("byTheWizard"); // setPageTitle() rather than WizardPage::setTitle()
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the current page, its own title") << false << "start" << "Begin";
+        QTest::newRow("the current page, by the wizard") << true << "start" << "Begin";
+        QTest::newRow("a page ahead") << false << "summary" << "Begin";
+        QTest::newRow("the step's other page, not the one that names it") << true << "business" << "Personal";
+    }
+    void stepTitleFollowsThePage()
+    {
+        QFETCH(bool, byTheWizard);
+        QFETCH(QString, alias);
+        QFETCH(QString, expected);
+        Branches b;
+        b.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.w));
+        b.run(QStringLiteral("next")); // on personal
+        QWidget *page = b.w->page(alias);
+        if (byTheWizard)
+            b.w->setPageTitle(page, QStringLiteral("Begin"));
+        else
+            static_cast<StepPage *>(page)->setTitle(QStringLiteral("Begin"));
+        const int step = b.w->pageStep(page);
+        QCOMPARE(b.w->stepTitle(step), expected);
+        QCOMPARE(b.list()->item(int(b.w->steps().indexOf(step)))->text(), b.w->stepTitle(step));
+        checkConsistent(*b.w);
     }
 
     // Refused with a warning in the library's category; the page stays the caller's.
