@@ -228,13 +228,15 @@ QPoint entryCentre(QListWidget *list, int row)
 // Takes the messages of one category, to see which category a warning went to.
 struct CategoryCatcher {
     static inline QStringList caught;
-    QtMessageHandler previous = nullptr;
+    static inline QtMessageHandler previous = nullptr;
     CategoryCatcher()
     {
         caught.clear();
         previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &msg) {
             if (type == QtWarningMsg)
                 caught << QLatin1String(context.category ? context.category : "") + QLatin1String(": ") + msg;
+            if (previous) // the test's log still shows it
+                previous(type, context, msg);
         });
     }
     ~CategoryCatcher() { qInstallMessageHandler(previous); }
