@@ -231,7 +231,11 @@ void WizardStepList::setItems(const std::vector<Item> &items)
             describe(entry);
         }
         entry->setData(ReturnableRole, it.returnable);
-        entry->setSelected(it.state == StepState::Current);
+        // Through the selection model: QListWidgetItem::setSelected() does
+        // nothing in a view that lets the person select nothing.
+        selectionModel()->select(indexFromItem(entry), it.state == StepState::Current
+                                                           ? QItemSelectionModel::Select
+                                                           : QItemSelectionModel::Deselect);
         if (it.state == StepState::Current && !hasFocus())
             setCurrentItem(entry, QItemSelectionModel::NoUpdate);
     }
@@ -281,10 +285,32 @@ int WizardStepList::naturalWidth() const
         return m_natural;
     const QFontMetrics bold(fontFor(this, StepState::Current));
     int longest = 0;
-    for (int row = 0; row < count(); ++row)
-        longest = std::max(longest, bold.horizontalAdvance(item(row)->text()));
-    m_natural = longest + 2 * margin(this) + markSize(this).width() + markSpacing(this) + 2 * frameWidth();
+    int longestWord = 0;
+    for (int row = 0; row < count(); ++row) {
+        const QString title = item(row)->text();
+        longest = std::max(longest, bold.horizontalAdvance(title));
+        for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longestWord = std::max(longestWord, bold.horizontalAdvance(word));
+    }
+    const int around = 2 * margin(this) + markSize(this).width() + markSpacing(this) + 2 * frameWidth();
+    m_natural = longest + around;
+    m_least = longestWord + around;
     return m_natural;
+}
+
+// The longest word's width, with its mark and margins: however narrow the
+// window, a title wraps between its words and no word is cut.
+int WizardStepList::leastWidth() const
+{
+    naturalWidth();
+    return m_least;
+}
+
+// The width the list asks for: its longest title's, at most a third of the
+// window's, never less than its longest word's.
+int WizardStepList::widthFor() const
+{
+    return std::max(leastWidth(), std::min(naturalWidth(), mostWidth()));
 }
 
 // A third of the window's width, or of the screen's before it has one.
@@ -301,7 +327,7 @@ int WizardStepList::entryWidth() const
 {
     if (testAttribute(Qt::WA_Resized))
         return viewport()->width();
-    return std::min(naturalWidth(), mostWidth()) - 2 * frameWidth();
+    return widthFor() - 2 * frameWidth();
 }
 
 // Laying a title out to wrap is costly, and the view and the layouts ask
@@ -330,7 +356,7 @@ void WizardStepList::forgetHeight(int row)
 
 QSize WizardStepList::sizeHint() const
 {
-    const int width = std::min(naturalWidth(), mostWidth());
+    const int width = widthFor();
     int height = 2 * frameWidth();
     for (int row = 0; row < count(); ++row)
         height += entryHeight(row);
@@ -340,7 +366,7 @@ QSize WizardStepList::sizeHint() const
 QSize WizardStepList::minimumSizeHint() const
 {
     // As tall as the page area beside it: a long list scrolls.
-    return QSize(std::min(naturalWidth(), mostWidth()), 0);
+    return QSize(widthFor(), 0);
 }
 
 void WizardStepList::keyPressEvent(QKeyEvent *event)

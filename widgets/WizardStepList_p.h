@@ -80,10 +80,13 @@ protected:
 
 private:
     int naturalWidth() const;
+    int leastWidth() const;
     int mostWidth() const;
     void forgetHeight(int row);
+    int widthFor() const;
     void describe(QListWidgetItem *item) const;
     mutable int m_natural = -1; // naturalWidth(), until the texts or font change
+    mutable int m_least = -1; // leastWidth(), worked out with it
     mutable std::vector<int> m_heights; // entryHeight() by row; -1: not worked out
     mutable int m_heightsWidth = -1; // the width m_heights are for
     int m_most = -1; // mostWidth() when the layout last asked
