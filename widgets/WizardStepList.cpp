@@ -229,15 +229,15 @@ void WizardStepList::setItems(const std::vector<Item> &items)
             forgetHeight(row); // the state sets the font
             entry->setData(StateRole, int(it.state));
             describe(entry);
+            // Through the selection model: QListWidgetItem::setSelected() does
+            // nothing in a view that lets the person select nothing.
+            selectionModel()->select(indexFromItem(entry), it.state == StepState::Current
+                                                               ? QItemSelectionModel::Select
+                                                               : QItemSelectionModel::Deselect);
+            if (it.state == StepState::Current && !hasFocus())
+                setCurrentItem(entry, QItemSelectionModel::NoUpdate);
         }
         entry->setData(ReturnableRole, it.returnable);
-        // Through the selection model: QListWidgetItem::setSelected() does
-        // nothing in a view that lets the person select nothing.
-        selectionModel()->select(indexFromItem(entry), it.state == StepState::Current
-                                                           ? QItemSelectionModel::Select
-                                                           : QItemSelectionModel::Deselect);
-        if (it.state == StepState::Current && !hasFocus())
-            setCurrentItem(entry, QItemSelectionModel::NoUpdate);
     }
     if (texts) {
         m_natural = -1;
