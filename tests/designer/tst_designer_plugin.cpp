@@ -153,6 +153,55 @@ private Q_SLOTS:
         QCOMPARE(made->parentWidget(), &form);
     }
 
+    // What Designer's property editor shows and writes, on widgets the
+    // plugin made: each property designable, written and read back.
+    void designableProperties_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        const QString wizard = QStringLiteral("WizardFramework::Wizard");
+        const QString page = QStringLiteral("WizardFramework::WizardPage");
+        const QString bar = QStringLiteral("WizardFramework::ProgressBar");
+        QTest::newRow("Wizard options") << wizard << QByteArray("options")
+                                        << QVariant::fromValue(Wizard::WizardOptions(Wizard::HaveStepList
+                                                                                     | Wizard::NoCancelButton));
+        QTest::newRow("Wizard startPage") << wizard << QByteArray("startPage") << QVariant(QStringLiteral("b"));
+        QTest::newRow("Wizard helpButtonVisible") << wizard << QByteArray("helpButtonVisible") << QVariant(true);
+        QTest::newRow("WizardPage title") << page << QByteArray("title") << QVariant(QStringLiteral("Address"));
+        QTest::newRow("WizardPage subTitle") << page << QByteArray("subTitle") << QVariant(QStringLiteral("Where"));
+        QTest::newRow("WizardPage commitPage") << page << QByteArray("commitPage") << QVariant(true);
+        QTest::newRow("WizardPage finalPage") << page << QByteArray("finalPage") << QVariant(true);
+        QTest::newRow("WizardPage step") << page << QByteArray("step") << QVariant(4);
+        QTest::newRow("ProgressBar minimum") << bar << QByteArray("minimum") << QVariant(10);
+        QTest::newRow("ProgressBar maximum") << bar << QByteArray("maximum") << QVariant(40);
+        QTest::newRow("ProgressBar value") << bar << QByteArray("value") << QVariant(70);
+    }
+    void designableProperties()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        QWidget form;
+        const std::unique_ptr<Wizard> wizard = designed(&form); // pages a, b, c for startPage
+        QVERIFY(wizard);
+        std::unique_ptr<QWidget> made;
+        QWidget *target = wizard.get();
+        if (widget != QLatin1String("WizardFramework::Wizard")) {
+            made.reset(widgets.value(widget)->createWidget(&form));
+            target = made.get();
+        }
+        QVERIFY(target);
+        const QMetaObject *mo = target->metaObject();
+        const QMetaProperty p = mo->property(mo->indexOfProperty(property));
+        QVERIFY2(p.isValid(), property);
+        QVERIFY(p.isDesignable());
+        QVERIFY(p.isWritable());
+        QVERIFY(p.read(target) != value);
+        QVERIFY(p.write(target, value));
+        QCOMPARE(p.read(target), value);
+    }
+
     void addPageIsInvokable()
     {
         QWidget form;
