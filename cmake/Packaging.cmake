@@ -103,14 +103,32 @@ The reference of WizardFramework, the Qt dialog Wizard and the forms
 layer's classes, in HTML and as a Qt help file (WizardFramework.qch) that
 Qt Creator and Qt Assistant read.")
 
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_NAME wizardframework-designer-plugin)
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SECTION devel)
+# Designer loads it into its own process: the library it links and
+# Designer's library, whose versions dpkg-shlibdeps adds to these.
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_DEPENDS "${_runtime} (= ${WizardFramework_VERSION}), libqt6designer6 (>= 6.4)")
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SUGGESTS "designer-qt6")
+set(CPACK_COMPONENT_DESIGNERPLUGIN_DESCRIPTION
+  "multi-page wizard framework for Qt 6 Widgets (Qt Designer plugin)
+WizardFramework::Wizard, WizardPage, ProgressBar and ImageView in Qt
+Designer's widget box, in the group WizardFramework: a wizard's pages are
+added, inserted, moved and shown as those of any container, and the .ui
+file builds the wizard with uic or QUiLoader.")
+
 # One package per group: a component and the Debian files of its package.
 set(_packaged Runtime Framework Doc)
+if(WIZARD_BUILD_DESIGNER_PLUGIN)
+  list(APPEND _packaged DesignerPlugin)
+endif()
 if(WIZARD_BUILD_PROGRAM)
   list(APPEND _packaged Program)
 endif()
 set(_version_Runtime ${WizardFramework_VERSION})
 set(_version_Framework ${WizardFramework_VERSION})
 set(_version_Doc ${WizardFramework_VERSION})
+set(_version_DesignerPlugin ${WizardFramework_VERSION})
 set(_version_Program ${PROJECT_VERSION})
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
 set(CPACK_COMPONENTS_ALL)

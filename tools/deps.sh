@@ -27,6 +27,12 @@ WIZARD_APT_PACKAGES=(
   # lupdate/lrelease programs (qt6-l10n-tools), for the framework's translations
   qt6-tools-dev
   qt6-l10n-tools
+  # the Qt Designer plugin: Designer's and QUiLoader's headers and CMake
+  # packages come with qt6-tools-dev; their libraries, and Designer itself
+  # to try the plugin in
+  libqt6designer6
+  libqt6uitools6
+  designer-qt6
   # draws the scalable application icon
   libqt6svg6
   # headless X server and tools used by the end-to-end tests

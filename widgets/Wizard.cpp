@@ -797,6 +797,15 @@ void Wizard::Private::join(QWidget *page)
             wizard->d->updateButtons();
         }
     };
+    pd->moved = [wizard, watched](int step) {
+        Page *p = watched ? wizard->d->find(watched.data()) : nullptr;
+        if (!p || p->step == step)
+            return;
+        p->step = step;
+        wizard->d->showSteps();
+        if (wizard->currentPage() == watched)
+            wizard->d->updateButtons();
+    };
     connect(wp, &WizardPage::completeChanged, q, [this, watched] {
         if (watched && q->currentPage() == watched)
             completeChanged();
@@ -1269,6 +1278,7 @@ void Wizard::Private::detach(Page &p)
     if (WizardPage *wp = wizardPage(&p)) {
         WizardPage::Private *pd = WizardPage::Private::get(wp);
         pd->changed = nullptr;
+        pd->moved = nullptr;
         pd->fields = nullptr;
         pd->wizard = nullptr;
     }
@@ -1403,6 +1413,31 @@ QString Wizard::lastPage()
 bool Wizard::addPage(QWidget *page, const QString &alias)
 {
     return addPage(page, alias, d->pages.empty() ? 0 : d->pages.back()->step + 1);
+}
+
+bool Wizard::addPage(QWidget *page)
+{
+    if (!page) {
+        qCWarning(lcWizard, "Wizard::addPage: a page needs a widget");
+        return false;
+    }
+    const QString alias = page->objectName();
+    if (alias.isEmpty()) {
+        qCWarning(lcWizard, "Wizard::addPage: the page has no object name to name it by");
+        return false;
+    }
+    int step = -1; // the step after the last page's
+    if (const auto *wp = qobject_cast<const WizardPage *>(page)) {
+        step = wp->step();
+    } else if (const QVariant asked = page->property("step"); asked.isValid()) {
+        bool ok = false;
+        step = asked.toInt(&ok);
+        if (!ok) {
+            qCWarning(lcWizard, "Wizard::addPage: the step of \"%s\" is not a number", qPrintable(alias));
+            return false;
+        }
+    }
+    return step == -1 ? addPage(page, alias) : addPage(page, alias, step);
 }
 
 bool Wizard::addPage(QWidget *page, const QString &alias, int step)

@@ -76,6 +76,24 @@ void WizardPage::setFinalPage(bool finalPage)
     d->notify();
 }
 
+void WizardPage::setStep(int step)
+{
+    if (step < (d->wizard ? 0 : -1)) {
+        qCWarning(lcWizard, "WizardPage::setStep: the step is negative (%d)", step);
+        return;
+    }
+    d->step = step;
+    if (d->moved) {
+        const auto call = d->moved; // a copy: the wizard may drop the page
+        call(step);
+    }
+}
+
+int WizardPage::step() const
+{
+    return d->wizard ? d->wizard->pageStep(this) : d->step;
+}
+
 bool WizardPage::isFinalPage() const
 {
     if (d->final)

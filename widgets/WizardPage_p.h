@@ -20,6 +20,7 @@ struct WizardPage::Private {
     QString subTitle;
     bool commit = false;
     bool final = false;
+    int step = -1; // the step asked for before joining a wizard
     std::array<QString, 5> buttonTexts; // by Wizard::Button; empty: the wizard's
     QPointer<Wizard> wizard;
     QPointer<WizardFields> fields; // the wizard's, once the page is in one
@@ -27,6 +28,8 @@ struct WizardPage::Private {
     // Set by the wizard while the page is in it: the page's texts or flags
     // changed and the wizard shows them anew.
     std::function<void()> changed;
+    // Set by the wizard too: setStep() moves the page to another step.
+    std::function<void(int)> moved;
 
     static Private *get(WizardPage *page) { return page->d.get(); }
     static const Private *get(const WizardPage *page) { return page->d.get(); }

@@ -157,6 +157,13 @@ public:
     /// Adds @p page at the step after the last page added's (0 for the
     /// first page): one step per page.
     bool addPage(QWidget *page, const QString &alias);
+    /// Adds @p page named by its objectName(), as uic and QUiLoader add
+    /// the pages of a wizard designed in Qt Designer: at the step of a
+    /// WizardPage (WizardPage::step()), or of a plain widget's dynamic
+    /// property "step", where it has one; else at the step after the last
+    /// page added's. A page without an object name is refused, as addPage()
+    /// refuses.
+    Q_INVOKABLE bool addPage(QWidget *page);
     /// Puts @p page in the place of the page named @p alias (or adds it,
     /// when there is none, as addPage() without a step does): the same
     /// alias, step, place in the order and in the history, and

@@ -39,6 +39,7 @@ class WIZARDFRAMEWORK_EXPORT WizardPage : public QWidget {
     Q_PROPERTY(QString subTitle READ subTitle WRITE setSubTitle)
     Q_PROPERTY(bool commitPage READ isCommitPage WRITE setCommitPage)
     Q_PROPERTY(bool finalPage READ isFinalPage WRITE setFinalPage)
+    Q_PROPERTY(int step READ step WRITE setStep)
 public:
     /// A page in no wizard yet; Wizard::addPage() makes it one of its pages.
     explicit WizardPage(QWidget *parent = nullptr);
@@ -60,6 +61,14 @@ public:
     /// True when setFinalPage(true) was called or, while the page is on
     /// show, when the wizard shows Finish for it.
     bool isFinalPage() const;
+
+    /// The step the page stands at. Before it joins a wizard, the step
+    /// Wizard::addPage(QWidget *) adds it at: -1, the default, is the step
+    /// after the last page added's. In a wizard, the step it has there
+    /// (Wizard::pageStep()), which this moves it to; a negative one is
+    /// refused there with a warning.
+    void setStep(int step);
+    int step() const; ///< See setStep().
 
     /// The text of @p which while this page is on show; an empty text goes
     /// back to the wizard's text for that button.

@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 set(missing)
 set(patterns "${SOURCE}/CMakeLists.txt" "${SOURCE}/tools/*" "${SOURCE}/bench/run" "${SOURCE}/.ci/run")
 # The project's folders only: build trees may lie inside the source tree.
-foreach(dir ui wizard demo tests bench tools cmake docs examples)
+foreach(dir ui wizard designer demo tests bench tools cmake docs examples)
   foreach(ext *.cpp *.h CMakeLists.txt *.cmake *.cmake.in *.sh *.py)
     list(APPEND patterns "${SOURCE}/${dir}/${ext}")
   endforeach()

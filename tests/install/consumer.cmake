@@ -51,6 +51,7 @@ run(configure "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BINARY}" -G "${GENERATOR}"
     "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
     "-DCMAKE_PREFIX_PATH=${PREFIX}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     "-DWIZARD_EXAMPLE=${EXAMPLE}" "-DWIZARD_ACCOUNT_EXAMPLE=${ACCOUNT_EXAMPLE}"
+    "-DWIZARD_DESIGNED_EXAMPLE=${DESIGNED_EXAMPLE}"
     "-DWIZARD_EXPECTED_VERSION=${VERSION}")
 run(build "${CMAKE_COMMAND}" --build "${BINARY}")
 run(run "${BINARY}/wizard_consumer")
@@ -80,3 +81,12 @@ foreach(locale en_US pt_BR)
     message(FATAL_ERROR "consumer: the account example (${locale}) printed\n${output}\ninstead of\n${expected}")
   endif()
 endforeach()
+
+# The wizard designed whole in a .ui file: uic adds its pages by their
+# object names; the route and the validator are the example's code.
+if(DESIGNED_EXAMPLE)
+  run("the designed example" "${BINARY}/designed/designed_wizard")
+  if(NOT output STREQUAL "joined: Ana for Acme\n")
+    message(FATAL_ERROR "consumer: the designed example printed\n${output}")
+  endif()
+endif()

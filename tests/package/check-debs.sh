@@ -52,6 +52,12 @@ doc=$out/wizardframework-doc_${libversion}_all.deb
 for deb in "$prog" "$lib" "$dev" "$doc"; do
   [[ -f $deb ]] || { ls "$out" >&2; echo "FAILED: no $deb" >&2; exit 1; }
 done
+# The Designer plugin's package, where the tree builds the plugin.
+designer=
+if grep -qx 'WIZARD_BUILD_DESIGNER_PLUGIN:BOOL=ON' "$build/CMakeCache.txt"; then
+  designer=$out/wizardframework-designer-plugin_${libversion}_${arch}.deb
+  [[ -f $designer ]] || { ls "$out" >&2; echo "FAILED: no $designer" >&2; exit 1; }
+fi
 
 # field DEB NAME: the value of control field NAME
 field() { dpkg-deb --field "$1" "$2"; }
@@ -95,6 +101,16 @@ done
 [[ $(field "$dev" Section) == libdevel ]] || fail "libwizardframework-dev: section"
 [[ $(field "$lib" Section) == libs ]] || fail "libwizardframework$soversion: section"
 [[ $(field "$doc" Section) == doc ]] || fail "wizardframework-doc: section"
+if [[ -n $designer ]]; then
+  echo "wizardframework-designer-plugin Depends: $(field "$designer" Depends)"
+  [[ $(field "$designer" Depends) == *"libwizardframework$soversion (= $libversion)"* ]] ||
+    fail "wizardframework-designer-plugin does not depend on its library package's very version"
+  grep -qxF libqt6designer6 <<<"$(depends "$designer")" ||
+    fail "wizardframework-designer-plugin does not depend on libqt6designer6"
+  [[ $(field "$designer" Version) == "$libversion" ]] || fail "wizardframework-designer-plugin: version"
+  [[ $(field "$designer" Section) == devel ]] || fail "wizardframework-designer-plugin: section"
+  (($(field "$designer" Description | wc -l) > 1)) || fail "wizardframework-designer-plugin: no extended description"
+fi
 
 # files DEB: the regular files and links it installs, one path a line
 files() { dpkg-deb --contents "$1" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort; }
@@ -145,7 +161,7 @@ expect_files "$dev" \
   "^usr/include/WizardFramework/wizardframework_version\.h$" \
   "^usr/share/wizardframework/translations/wizardframework_[a-z]+(_[A-Z]+)?\.qm$" \
   "^usr/share/qlogging-categories6/wizardframework\.categories$" \
-  "^usr/share/doc/libwizardframework-dev/examples/(account|person)_wizard/.+$" \
+  "^usr/share/doc/libwizardframework-dev/examples/(account|person|designed)_wizard/.+$" \
   "^usr/share/doc/libwizardframework-dev/examples/account_wizard/main\.cpp$" \
   "^usr/share/doc/libwizardframework-dev/examples/person_wizard/main\.cpp$" \
   "^${libdir}libWizardFramework\.so$" \
@@ -154,6 +170,12 @@ expect_files "$dev" \
   "^${libdir}cmake/WizardFramework/WizardFramework[A-Za-z-]*\.cmake$" \
   "^usr/share/doc/libwizardframework-dev/copyright$" \
   "^usr/share/doc/libwizardframework-dev/changelog\.gz$"
+if [[ -n $designer ]]; then
+  expect_files "$designer" \
+    "^usr/lib/$multiarch/qt6/plugins/designer/wizardframework_designer\.so$" \
+    "^usr/share/doc/wizardframework-designer-plugin/copyright$" \
+    "^usr/share/doc/wizardframework-designer-plugin/changelog\.gz$"
+fi
 expect_files "$doc" \
   "^usr/share/doc/wizardframework-doc/html/.+$" \
   "^usr/share/doc/wizardframework-doc/html/index\.html$" \
@@ -214,7 +236,7 @@ appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo
   fail "appstreamcli rejects the metainfo"
 
 # lintian: errors and warnings fail; what it says besides is listed.
-lintian_out=$(lintian --fail-on error,warning --tag-display-limit 0 "$prog" "$lib" "$dev" "$doc" 2>&1) || {
+lintian_out=$(lintian --fail-on error,warning --tag-display-limit 0 "$prog" "$lib" "$dev" "$doc" ${designer:+"$designer"} 2>&1) || {
   echo "$lintian_out" >&2
   fail "lintian reports errors or warnings"
 }

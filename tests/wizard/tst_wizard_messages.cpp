@@ -93,6 +93,15 @@ private Q_SLOTS:
         QTest::newRow("addPage of a duplicate alias")
             << Misuse([](Fixture &f) { f.wizard.addPage(new QLabel(&f.wizard), QStringLiteral("a")); });
         QTest::newRow("addPage of a page twice") << Misuse([](Fixture &f) { f.wizard.addPage(f.a, QStringLiteral("c")); });
+        QTest::newRow("addPage of a page without an object name")
+            << Misuse([](Fixture &f) { f.wizard.addPage(new QLabel(&f.wizard)); });
+        QTest::newRow("addPage of a page whose step is no number") << Misuse([](Fixture &f) {
+            auto *page = new QLabel(&f.wizard);
+            page->setObjectName(QStringLiteral("c"));
+            page->setProperty("step", QStringLiteral("third"));
+            f.wizard.addPage(page);
+        });
+        QTest::newRow("WizardPage::setStep negative in a wizard") << Misuse([](Fixture &f) { f.a->setStep(-1); });
         QTest::newRow("removePage of an unknown alias")
             << Misuse([](Fixture &f) { f.wizard.removePage(QStringLiteral("nowhere")); });
         QTest::newRow("field() of an unknown name")

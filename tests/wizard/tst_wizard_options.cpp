@@ -382,6 +382,101 @@ private Q_SLOTS:
         QCOMPARE(w.pageAliases().size(), taken ? 2 : 1);
     }
 
+    // addPage(QWidget *), as uic and QUiLoader call it: the alias is the
+    // page's object name, the step the page's own (a WizardPage's step, a
+    // plain widget's dynamic property), else the one after the last page's.
+    void addPageByObjectName_data()
+    {
+        QTest::addColumn<bool>("wizardPage");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("step"); // setStep() or the dynamic property; invalid: none
+        QTest::addColumn<bool>("invoke"); // through QMetaObject::invokeMethod()
+        QTest::addColumn<int>("expected"); // the page's step; -1: refused
+        QTest::newRow("a WizardPage, no step") << true << "z" << QVariant() << false << 2;
+        QTest::newRow("a WizardPage at a step of its own") << true << "z" << QVariant(5) << true << 5;
+        QTest::newRow("a WizardPage beside another") << true << "z" << QVariant(1) << false << 1;
+        QTest::newRow("a widget, no step") << false << "z" << QVariant() << true << 2;
+        QTest::newRow("a widget with a step") << false << "z" << QVariant(0) << false << 0;
+        QTest::newRow("a widget's step as text") << false << "z" << QVariant(QStringLiteral("4")) << true << 4;
+        QTest::newRow("a widget's step not a number") << false << "z" << QVariant(QStringLiteral("x")) << false << -1;
+        QTest::newRow("a widget's negative step") << false << "z" << QVariant(-3) << true << -1;
+        QTest::newRow("no object name") << true << "" << QVariant() << true << -1;
+        QTest::newRow("an object name in use") << false << "a" << QVariant() << false << -1;
+        QTest::newRow("lastPage() as object name") << true << "-1" << QVariant() << false << -1;
+    }
+    void addPageByObjectName()
+    {
+        QFETCH(bool, wizardPage);
+        QFETCH(QString, name);
+        QFETCH(QVariant, step);
+        QFETCH(bool, invoke);
+        QFETCH(int, expected);
+        Wizard w;
+        addPages(w, 2); // a and b, at 0 and 1
+        QWidget owner;
+        QPointer<QWidget> page = wizardPage ? new WizardPage(&owner) : new QWidget(&owner);
+        page->setObjectName(name);
+        if (step.isValid()) {
+            if (wizardPage)
+                static_cast<WizardPage *>(page.data())->setStep(step.toInt());
+            else
+                page->setProperty("step", step);
+        }
+        const bool taken = expected >= 0;
+        if (!taken)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Wizard::addPage: "));
+        bool answer = !taken;
+        if (invoke)
+            QVERIFY(QMetaObject::invokeMethod(&w, "addPage", Q_RETURN_ARG(bool, answer), Q_ARG(QWidget *, page)));
+        else
+            answer = w.addPage(page);
+        QCOMPARE(answer, taken);
+        QCOMPARE(w.pageAliases().size(), taken ? 3 : 2);
+        if (!taken) {
+            QCOMPARE(page->parentWidget(), &owner);
+            return;
+        }
+        QCOMPARE(w.page(name), page.data());
+        QCOMPARE(w.pageAliases().last(), name);
+        QCOMPARE(w.pageStep(page), expected);
+        QVERIFY(w.pageAliases(expected).contains(name));
+    }
+
+    void addPageWithoutAWidget()
+    {
+        Wizard w;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Wizard::addPage: "));
+        QVERIFY(!w.addPage(static_cast<QWidget *>(nullptr)));
+        QVERIFY(w.pageAliases().isEmpty());
+    }
+
+    // A WizardPage's step is the one it has in its wizard: set there, it
+    // moves the page and the step list's entries follow.
+    void stepMovesThePage()
+    {
+        Wizard w;
+        addPages(w, 3); // 0, 1, 2
+        WizardPage *b = routed(w, "b");
+        QCOMPARE(b->step(), 1);
+        b->setStep(4);
+        QCOMPARE(w.pageStep(b), 4);
+        QCOMPARE(b->step(), 4);
+        QCOMPARE(w.steps(), (QList<int>{0, 2, 4}));
+        b->setStep(2); // beside c
+        QCOMPARE(w.steps(), (QList<int>{0, 2}));
+        QCOMPARE(w.pageAliases(2), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("WizardPage::setStep: "));
+        b->setStep(-1); // "after the last page" means nothing in a wizard
+        QCOMPARE(w.pageStep(b), 2);
+        // Out of the wizard, the page keeps the step it had last.
+        b->setParent(nullptr);
+        QCOMPARE(w.pageStep(b), -1);
+        QCOMPARE(b->step(), 2);
+        b->setStep(-1);
+        QCOMPARE(b->step(), -1);
+        delete b;
+    }
+
     // setPage() puts a page in another's place: alias, level, place in the
     // order and in the history stay, the old page goes.
     void setPageReplaces_data()
@@ -543,6 +638,7 @@ private Q_SLOTS:
         QTest::newRow("subTitle") << QByteArray("subTitle") << QVariant(QStringLiteral("Where you live"));
         QTest::newRow("commitPage") << QByteArray("commitPage") << QVariant(true);
         QTest::newRow("finalPage") << QByteArray("finalPage") << QVariant(true);
+        QTest::newRow("step") << QByteArray("step") << QVariant(3);
     }
     void pagePropertiesAreProperties()
     {
@@ -561,6 +657,8 @@ private Q_SLOTS:
             QCOMPARE(shown(w), QStringLiteral("C.NF"));
         if (property == "title")
             QCOMPARE(w.pageTitle(a), value.toString());
+        if (property == "step")
+            QCOMPARE(w.pageStep(a), value.toInt());
     }
 
     // The application's code behind the new hooks and signals changes the
