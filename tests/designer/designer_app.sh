@@ -46,8 +46,15 @@ openbox >/dev/null 2>&1 &
 wm_pid=$!
 # Designer's settings of this run alone: nothing of a person's own.
 mkdir -m 700 "$work/runtime"
+# A plugin built with the sanitizers needs their runtimes loaded first in a
+# Designer that is not (WIZARD_DESIGNER_PRELOAD); Designer's own leaks are
+# not ours to look for.
+preload=()
+if [[ -n ${WIZARD_DESIGNER_PRELOAD:-} ]]; then
+  preload=(env "LD_PRELOAD=$WIZARD_DESIGNER_PRELOAD" "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+fi
 XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime HOME=$work \
-  QT_PLUGIN_PATH=$plugins QT_DEBUG_PLUGINS=1 "$designer" "$ui" >"$work/designer.log" 2>&1 &
+  QT_PLUGIN_PATH=$plugins QT_DEBUG_PLUGINS=1 "${preload[@]}" "$designer" "$ui" >"$work/designer.log" 2>&1 &
 designer_pid=$!
 
 # The form opens inside Designer's main window, which is named for Designer.
