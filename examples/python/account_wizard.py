@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Creating an account, in Python: who you are (a WizardPage with a mandatory
 field and a check of the e-mail address), then a personal or a business page

@@ -39,13 +39,6 @@ class ExceptionCatcher:
         return False
 
 
-def line_edit_page(name, field=None, parent_wizard=None):
-    page = QWidget(objectName=name)
-    edit = QLineEdit(objectName=name + "Edit")
-    QVBoxLayout(page).addWidget(edit)
-    return page, edit
-
-
 class BranchingWizard(unittest.TestCase):
     """A start page with a mandatory name and a "company" box; the route
     sends a company to one page and a person to another, a validator refuses
