@@ -222,6 +222,15 @@ class Failing(WizardPage):
         return ""
 
 
+class RaisingWizard(Wizard):
+    """A wizard whose own check raises what it is given."""
+
+    error = None
+
+    def validateCurrentPage(self):
+        raise self.error
+
+
 class PythonExceptions(unittest.TestCase):
     """What Python raises in a callable or a hook is printed, and the wizard
     stays on its page with Next disabled; the program goes on."""
@@ -240,10 +249,12 @@ class PythonExceptions(unittest.TestCase):
             ("isComplete", RuntimeError("incomplete"), None),
             ("validatePage", LookupError("invalid"), None),
             ("nextPage", OSError("no next"), None),
+            ("Wizard.validateCurrentPage", ArithmeticError("refused"), None),
         )
         for name, error, install in cases:
             with self.subTest(name), ExceptionCatcher() as catcher:
-                wizard = Wizard()
+                wizard = RaisingWizard() if name.startswith("Wizard.") else Wizard()
+                wizard.error = error
                 page = Failing(name if install is None else None, error)
                 wizard.addPage(page, "first")
                 wizard.addPage(QWidget(), "second")
