@@ -3,8 +3,9 @@
 # makes one package per install component, named as Debian names them: the
 # shared libraries (libwizardframework2, with its shlibs, symbols and
 # ldconfig trigger), the framework for developers (libwizardframework-dev),
-# the reference (wizardframework-doc: HTML and a Qt help file) and the
-# program (formtestawizard).
+# the reference (wizardframework-doc: HTML and a Qt help file), the Qt
+# Designer plugin and the Python module (python3-wizardframework) where the
+# tree builds them, and the program (formtestawizard).
 #
 # The three packages of the framework carry the framework's version
 # (WizardFramework_VERSION), the program's package the program's
@@ -117,10 +118,33 @@ Designer's widget box, in the group WizardFramework: a wizard's pages are
 added, inserted, moved and shown as those of any container, and the .ui
 file builds the wizard with uic or QUiLoader.")
 
+# The Python module, for the distribution's Python 3 and PyQt6: the
+# interpreter's version it was built for, as Debian's python3:Depends says it.
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-wizardframework)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS ON)
+if(WIZARD_BUILD_PYTHON)
+  string(REGEX MATCH "^[0-9]+\\.[0-9]+" _py ${WIZARD_PYTHON_VERSION})
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\1" _py_major ${_py})
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\2" _py_minor ${_py})
+  math(EXPR _py_next "${_py_minor} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+    "${_runtime} (= ${WizardFramework_VERSION}), python3-pyqt6 (>= 6.4), python3 (>= ${_py}), python3 (<< ${_py_major}.${_py_next})")
+endif()
+set(CPACK_COMPONENT_PYTHON_DESCRIPTION
+  "multi-page wizard framework for Qt 6 Widgets (Python 3 bindings)
+WizardFramework::Wizard, WizardPage, ProgressBar and ImageView for PyQt6:
+pages, routes and validators written in Python, the pages' hooks
+reimplemented in Python. The module WizardFramework comes with its type
+stub.")
+
 # One package per group: a component and the Debian files of its package.
 set(_packaged Runtime Framework Doc)
 if(WIZARD_BUILD_DESIGNER_PLUGIN)
   list(APPEND _packaged DesignerPlugin)
+endif()
+if(WIZARD_BUILD_PYTHON)
+  list(APPEND _packaged Python)
 endif()
 if(WIZARD_BUILD_PROGRAM)
   list(APPEND _packaged Program)
@@ -129,6 +153,7 @@ set(_version_Runtime ${WizardFramework_VERSION})
 set(_version_Framework ${WizardFramework_VERSION})
 set(_version_Doc ${WizardFramework_VERSION})
 set(_version_DesignerPlugin ${WizardFramework_VERSION})
+set(_version_Python ${WizardFramework_VERSION})
 set(_version_Program ${PROJECT_VERSION})
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
 set(CPACK_COMPONENTS_ALL)

@@ -82,6 +82,12 @@ WIZARD_APT_PACKAGES=(
   # consumers without CMake: Meson and a plain Makefile through pkg-config
   meson
   pkg-config
+  # the Python bindings: the distribution's PyQt6 (built against its Qt),
+  # PyQt6's .sip files, sip-build and PyQt-builder
+  python3-pyqt6
+  pyqt6-dev
+  sip-tools
+  python3-pyqtbuild
 )
 
 # Prints the packages from WIZARD_APT_PACKAGES that are not installed.

@@ -58,6 +58,12 @@ if grep -qx 'WIZARD_BUILD_DESIGNER_PLUGIN:BOOL=ON' "$build/CMakeCache.txt"; then
   designer=$out/wizardframework-designer-plugin_${libversion}_${arch}.deb
   [[ -f $designer ]] || { ls "$out" >&2; echo "FAILED: no $designer" >&2; exit 1; }
 fi
+# The Python module's package, where the tree builds the module.
+python=
+if grep -qx 'WIZARD_BUILD_PYTHON:BOOL=ON' "$build/CMakeCache.txt"; then
+  python=$out/python3-wizardframework_${libversion}_${arch}.deb
+  [[ -f $python ]] || { ls "$out" >&2; echo "FAILED: no $python" >&2; exit 1; }
+fi
 
 # field DEB NAME: the value of control field NAME
 field() { dpkg-deb --field "$1" "$2"; }
@@ -110,6 +116,17 @@ if [[ -n $designer ]]; then
   [[ $(field "$designer" Version) == "$libversion" ]] || fail "wizardframework-designer-plugin: version"
   [[ $(field "$designer" Section) == devel ]] || fail "wizardframework-designer-plugin: section"
   (($(field "$designer" Description | wc -l) > 1)) || fail "wizardframework-designer-plugin: no extended description"
+fi
+if [[ -n $python ]]; then
+  echo "python3-wizardframework Depends: $(field "$python" Depends)"
+  [[ $(field "$python" Depends) == *"libwizardframework$soversion (= $libversion)"* ]] ||
+    fail "python3-wizardframework does not depend on its library package's very version"
+  for pkg in python3-pyqt6 python3 libqt6widgets6; do
+    grep -qxF "$pkg" <<<"$(depends "$python")" || fail "python3-wizardframework does not depend on $pkg"
+  done
+  [[ $(field "$python" Version) == "$libversion" ]] || fail "python3-wizardframework: version"
+  [[ $(field "$python" Section) == python ]] || fail "python3-wizardframework: section"
+  (($(field "$python" Description | wc -l) > 1)) || fail "python3-wizardframework: no extended description"
 fi
 
 # files DEB: the regular files and links it installs, one path a line
@@ -164,6 +181,7 @@ expect_files "$dev" \
   "^usr/share/doc/libwizardframework-dev/examples/(account|person|designed)_wizard/.+$" \
   "^usr/share/doc/libwizardframework-dev/examples/account_wizard/main\.cpp$" \
   "^usr/share/doc/libwizardframework-dev/examples/person_wizard/main\.cpp$" \
+  "^usr/share/doc/libwizardframework-dev/examples/python/account_wizard\.py$" \
   "^${libdir}libWizardFramework\.so$" \
   "^${libdir}libWizardFrameworkForms\.so$" \
   "^${libdir}pkgconfig/WizardFramework(Forms)?\.pc$" \
@@ -175,6 +193,31 @@ if [[ -n $designer ]]; then
     "^usr/lib/$multiarch/qt6/plugins/designer/wizardframework_designer\.so$" \
     "^usr/share/doc/wizardframework-designer-plugin/copyright$" \
     "^usr/share/doc/wizardframework-designer-plugin/changelog\.gz$"
+fi
+if [[ -n $python ]]; then
+  expect_files "$python" \
+    "^usr/lib/python3/dist-packages/WizardFramework\.cpython-[0-9]+-$multiarch\.so$" \
+    "^usr/lib/python3/dist-packages/WizardFramework\.pyi$" \
+    "^usr/share/doc/python3-wizardframework/copyright$" \
+    "^usr/share/doc/python3-wizardframework/changelog\.gz$"
+  # The packaged module, stripped, imports with the packaged library and
+  # runs a wizard's route.
+  pyroot=$out/python-root
+  dpkg-deb -x "$lib" "$pyroot"
+  dpkg-deb -x "$python" "$pyroot"
+  PYTHONPATH=$pyroot/usr/lib/python3/dist-packages LD_LIBRARY_PATH=$pyroot/usr/lib/$multiarch \
+    QT_QPA_PLATFORM=offscreen /usr/bin/python3 -c '
+from PyQt6.QtWidgets import QApplication, QWidget
+from WizardFramework import Wizard
+app = QApplication([])
+wizard = Wizard()
+for alias in ("one", "two", "three"):
+    wizard.addPage(QWidget(), alias)
+wizard.setRoute(lambda current: "three" if current == "one" else None)
+wizard.show()
+wizard.next()
+assert wizard.currentAlias() == "three", wizard.currentAlias()
+' || fail "the packaged Python module does not run a wizard"
 fi
 expect_files "$doc" \
   "^usr/share/doc/wizardframework-doc/html/.+$" \
@@ -236,7 +279,7 @@ appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo
   fail "appstreamcli rejects the metainfo"
 
 # lintian: errors and warnings fail; what it says besides is listed.
-lintian_out=$(lintian --fail-on error,warning --tag-display-limit 0 "$prog" "$lib" "$dev" "$doc" ${designer:+"$designer"} 2>&1) || {
+lintian_out=$(lintian --fail-on error,warning --tag-display-limit 0 "$prog" "$lib" "$dev" "$doc" ${designer:+"$designer"} ${python:+"$python"} 2>&1) || {
   echo "$lintian_out" >&2
   fail "lintian reports errors or warnings"
 }
