@@ -205,8 +205,15 @@ if [[ -n $python ]]; then
   pyroot=$out/python-root
   dpkg-deb -x "$lib" "$pyroot"
   dpkg-deb -x "$python" "$pyroot"
+  # A sanitizer build's library needs the sanitizers' runtimes first in an
+  # interpreter that is not instrumented; the interpreter's leaks are not ours.
+  preload=()
+  if [[ -n ${WIZARD_SANITIZER_PRELOAD:-} ]]; then
+    preload=(env "LD_PRELOAD=$WIZARD_SANITIZER_PRELOAD" PYTHONMALLOC=malloc
+      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+  fi
   PYTHONPATH=$pyroot/usr/lib/python3/dist-packages LD_LIBRARY_PATH=$pyroot/usr/lib/$multiarch \
-    QT_QPA_PLATFORM=offscreen /usr/bin/python3 -c '
+    QT_QPA_PLATFORM=offscreen "${preload[@]}" /usr/bin/python3 -c '
 from PyQt6.QtWidgets import QApplication, QWidget
 from WizardFramework import Wizard
 app = QApplication([])
