@@ -276,6 +276,7 @@ struct Wizard::Private {
     QStringList stepReturns; // the page each entry of the list goes back to; empty: none
     std::vector<int> steps() const;
     std::vector<QString> titlesOfSteps(const std::vector<int> &all) const;
+    static QString untitledStep(int number); // "Step 3", for a step no page titles
     bool showsSteps() const { return stepList && !stepList->isHidden(); }
     void showSteps();
     void useStepList(bool on);
@@ -1092,6 +1093,13 @@ std::vector<int> Wizard::Private::steps() const
     return all;
 }
 
+QString Wizard::Private::untitledStep(int number)
+{
+    //: A step's title in the step list when no page of it has one;
+    //: %1 is its place among the steps, from 1.
+    return Wizard::tr("Step %1").arg(number);
+}
+
 // Each step's title (see stepTitle()), worked out in one pass over the
 // pages and one over the history.
 std::vector<QString> Wizard::Private::titlesOfSteps(const std::vector<int> &all) const
@@ -1122,9 +1130,7 @@ std::vector<QString> Wizard::Private::titlesOfSteps(const std::vector<int> &all)
         if (title.isEmpty())
             title = added.value(step);
         if (title.isEmpty())
-            //: A step's title in the step list when no page of it has one;
-            //: %1 is its place among the steps, from 1.
-            title = Wizard::tr("Step %1").arg(i + 1);
+            title = untitledStep(int(i) + 1);
         titles.push_back(title);
     }
     return titles;
@@ -1641,7 +1647,7 @@ QString Wizard::stepTitle(int step) const
     const std::vector<int> all = d->steps();
     const auto at = std::lower_bound(all.cbegin(), all.cend(), step);
     if (at == all.cend() || *at != step) // no page has it
-        return d->stepTitles.value(step, Wizard::tr("Step %1").arg(step + 1));
+        return d->stepTitles.value(step, Private::untitledStep(step + 1));
     return d->titlesOfSteps(all)[std::size_t(at - all.cbegin())];
 }
 
